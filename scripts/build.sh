@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Configures (once) and builds one build tree: scripts/build.sh DIR [extra cmake arguments].
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+dir=$1; shift
+export CCACHE_NOHASHDIR=true  # lets build trees in other folders share the cache
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+if [ ! -f "$dir/build.ninja" ]; then
+  cmake -S "$root" -B "$dir" -G Ninja "${launcher[@]}" "$@"
+fi
+cmake --build "$dir" -j "$(nproc)"

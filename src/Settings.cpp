@@ -1,0 +1,30 @@
+// Program entry: the application object, the board form, the message loop.
+#include <QApplication>
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
+
+#include "template.h"
+#include "toolkit/Application.h"
+#include "toolkit/Font.h"
+#include "toolkit/JPEGImage.h"
+
+extern const unsigned char kMainIcon[];
+extern const unsigned kMainIconSize;
+
+int main(int argc, char** argv) {
+  QApplication qtApplication(argc, argv);
+  QApplication::setApplicationName("Settings");
+  QApplication::setDesktopFileName("braxo-settings");
+  QImage icon = QImage::fromData(kMainIcon, static_cast<int>(kMainIconSize), "ICO");
+  if (!icon.isNull()) QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon)));
+  InstallFontSubstitutions();
+  RegisterJPEGFormat();
+
+  TApplication application;
+  TMainForm* mainForm = nullptr;
+  CallSafely(nullptr, [&] { application.CreateForm(mainForm); });
+  if (!mainForm) return 1;
+  application.Run();
+  return 0;
+}

@@ -1,0 +1,35 @@
+#include "SetupCtrls/RadioPanel.h"
+
+#include "SetupCtrls/TwoJumper.h"
+
+TRadioPanel::TRadioPanel(TComponent* AOwner) : TCustomPanel(AOwner) {
+  SetAnchors(akLeft | akTop);
+  SetBevelOuter(bvNone);
+  SetBounds(Left(), Top(), 194, 100);
+  SetVisible(false);
+}
+
+void TRadioPanel::SetFinalAnchors(TAnchors value) {
+  if (FDocked) SetAnchors(value);
+  FFinalAnchors = value;
+}
+
+void TRadioPanel::RadioSelect(TTwoJumper* jumper) {
+  bool changed = false;
+  for (int i = 0; i < ControlCount(); ++i) {
+    auto* child = dynamic_cast<TTwoJumper*>(Controls(i));
+    if (!IsExactly<TTwoJumper>(child)) continue;
+    const bool shouldClose = child == jumper;
+    if (child->Closed() != shouldClose) changed = true;
+    child->SetClosed(shouldClose);
+  }
+  if (changed && OnRadioChange) OnRadioChange(jumper);
+}
+
+void TRadioPanel::PaintWindow(TCanvas& canvas) {
+  if (Designing() && !FHiddenAtDesign) {
+    SetVisible(false);
+    FHiddenAtDesign = true;
+  }
+  TCustomPanel::PaintWindow(canvas);
+}

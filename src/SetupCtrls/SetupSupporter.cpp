@@ -1,0 +1,183 @@
+#include "SetupCtrls/SetupSupporter.h"
+
+#include <algorithm>
+
+#include "SetupCtrls/HelpTexts.h"
+#include "SetupCtrls/SupportForms.h"
+#include "toolkit/Application.h"
+#include "toolkit/Exceptions.h"
+#include "toolkit/Screen.h"
+#include "toolkit/Stream.h"
+
+TSetupSupporter::TSetupSupporter(TComponent* AOwner) : TComponent(AOwner) {
+  FTimerWindow = AllocateHWnd([this](TMessage& message) { TimerWndProc(message); });
+}
+
+TSetupSupporter::~TSetupSupporter() {
+  FCalibrating = false;
+  FShowHelpPending = false;
+  KillTimer(FTimerWindow, 1);
+  DeallocateHWnd(FTimerWindow);
+}
+
+void TSetupSupporter::SetOnBeginCalib(TNotifyEvent handler) {
+  FOnBeginCalib = std::move(handler);
+  UpdateTimer();
+}
+
+void TSetupSupporter::Prepare() {
+  if (Designing()) return;
+  BuildHeaderLabel();
+  BuildHelpForm();
+  BuildTechForm();
+  const bool found = OnGetCardString ? BuildInstalledCards() : true;
+  if (!OnGetCardString) FPCIForm = nullptr;
+  SetHeaderText(found);
+  FShowHelpPending = true;
+  UpdateTimer();
+}
+
+void TSetupSupporter::BuildHeaderLabel() {
+  TForm* mainForm = Application->MainForm();
+  FHeaderLabel = new TLabel(mainForm);
+  FHeaderLabel->SetParent(mainForm);
+  FHeaderLabel->SetName("HeaderLabel");
+  FHeaderLabel->SetAlign(alTop);
+  FHeaderLabel->SetAlignment(taCenter);
+  TFont& font = FHeaderLabel->Font();
+  font.SetName("Tahoma");
+  font.SetSize(18);
+  font.SetStyle(fsBold);
+  font.SetColor(clBlack);
+}
+
+void TSetupSupporter::BuildHelpForm() {
+  TForm* mainForm = Application->MainForm();
+  auto* help = new THelpForm(mainForm);
+  FHelpForm = help;
+  help->SetName("HelpForm");
+  help->SetCaption("Instructions for Settings utility");
+  help->SetFormStyle(fsStayOnTop);
+  help->SetPosition(poMainFormCenter);
+
+  help->HelpLabel = new TLabel(help);
+  help->HelpLabel->SetParent(help);
+  help->HelpLabel->SetName("HelpLabel");
+  help->HelpLabel->SetAlign(alTop);
+  help->HelpLabel->SetAlignment(taCenter);
+  help->HelpLabel->SetCaption("How to use this program");
+  help->HelpLabel->Font().SetName("Verdana");
+  help->HelpLabel->Font().SetSize(12);
+  help->HelpLabel->Font().SetStyle(fsBold);
+
+  help->HelpRich = new TRichEdit(help);
+  help->HelpRich->SetParent(help);
+  help->HelpRich->SetName("HelpRich");
+  help->HelpRich->SetBounds(0, 24, 305, 73);
+  help->HelpRich->SetReadOnly(true);
+  help->HelpRich->SetScrollBars(ssVertical);
+  help->HelpRich->SetColor(0x00DDDDDD);
+  HelpDocumentOptions options{CompanyName, CardName(), bSeries, MultiPort, bool(OnGetCardString)};
+  TMemoryStream document(BuildHelpDocument(options));
+  help->HelpRich->LoadFromStream(document);
+
+  help->StartButton = new TButton(help);
+  help->StartButton->SetParent(help);
+  help->StartButton->SetName("StartButton");
+  help->StartButton->SetDefault(true);
+  help->StartButton->SetCancel(true);
+  help->StartButton->SetBounds(help->StartButton->Left(), 105, 173, 25);
+  help->StartButton->SetCaption("Start");
+  help->StartButton->SetTabOrder(0);
+  help->StartButton->OnClick = [help](TObject* sender) { help->StartButtonClick(sender); };
+
+  help->SetClientWidth(help->HelpRich->Width());
+  help->SetAutoSize(true);
+  help->SetAutoSize(false);
+  help->SetClientHeight(help->ClientHeight() + 8);
+  help->HelpRich->SetAnchors(akLeft | akTop | akRight | akBottom);
+  help->StartButton->SetLeft((help->ClientWidth() - help->StartButton->Width()) / 2);
+  help->StartButton->SetAnchors(akBottom);
+  // Larger screens get a larger window, in proportion.
+  double factor = std::min(Screen->Height() / 450.0, Screen->Width() / 800.0);
+  if (factor < 1) factor = 1;
+  help->SetClientWidth(RoundHalfEven(help->ClientWidth() * factor));
+  help->SetClientHeight(RoundHalfEven(help->ClientHeight() * factor));
+}
+
+void TSetupSupporter::BuildTechForm() {
+  TForm* mainForm = Application->MainForm();
+  auto* tech = new TTechForm(mainForm);
+  FTechForm = tech;
+  tech->SetName("TechForm");
+  tech->SetCaption("Technical Support");
+  tech->SetFormStyle(fsStayOnTop);
+  tech->SetPosition(poDefaultPosOnly);
+
+  tech->TechMemo = new TMemo(tech);
+  tech->TechMemo->SetParent(tech);
+  tech->TechMemo->SetName("TechMemo");
+  tech->TechMemo->SetBounds(8, 8, 305, 89);
+  tech->TechMemo->SetReadOnly(true);
+  tech->TechMemo->SetScrollBars(ssVertical);
+  tech->TechMemo->SetText(BuildSupportText(CompanyName, CallHow));
+
+  tech->CloseButton = new TButton(tech);
+  tech->CloseButton->SetParent(tech);
+  tech->CloseButton->SetName("CloseButton");
+  tech->CloseButton->SetBounds(165, 105, 73, 25);
+  tech->CloseButton->SetCancel(true);
+  tech->CloseButton->SetDefault(false);
+  tech->CloseButton->SetCaption("Close");
+  tech->CloseButton->SetTabOrder(0);
+  tech->CloseButton->OnClick = [this](TObject* sender) { HideParentForm(sender); };
+
+  tech->SetAutoSize(true);
+  tech->SetAutoSize(false);
+  tech->TechMemo->SetAnchors(akLeft | akTop | akRight | akBottom);
+  tech->CloseButton->SetLeft((tech->ClientWidth() - tech->CloseButton->Width()) / 2);
+  tech->CloseButton->SetAnchors(akBottom);
+}
+
+void TSetupSupporter::SetHeaderText(bool found) {
+  const std::string name = CardName();
+  if (found)
+    FHeaderLabel->SetCaption(name + (bSeries ? " Series" : "") + " Settings Program");
+  else
+    FHeaderLabel->SetCaption("No " + name + (bSeries ? " Series Card" : "") + " Found");
+}
+
+void TSetupSupporter::HideParentForm(TObject* Sender) {
+  auto* control = dynamic_cast<TControl*>(Sender);
+  if (!control) throw EInvalidCast();
+  if (control->Parent()) control->Parent()->Hide();
+}
+
+void TSetupSupporter::UpdateTimer() {
+  KillTimer(FTimerWindow, 1);
+  if ((FCalibrating || FShowHelpPending) && SetTimer(FTimerWindow, 1, 100) == 0)
+    throw EOutOfResources("Not enough timers available");
+}
+
+void TSetupSupporter::TimerWndProc(TMessage& message) {
+  if (message.Msg != WM_TIMER) {
+    message.Result = DefWindowProcA(FTimerWindow, message.Msg, message.WParam, message.LParam);
+    return;
+  }
+  try {
+    TimerTick();
+  } catch (const std::exception& error) {
+    if (Application) Application->HandleException(this, error);
+  }
+}
+
+void TSetupSupporter::TimerTick() {
+  if (FShowHelpPending) {
+    FHelpForm->Show();
+    FHelpForm->BringToFront();
+    FShowHelpPending = false;
+    UpdateTimer();
+    return;
+  }
+  CalibrationPass();
+}

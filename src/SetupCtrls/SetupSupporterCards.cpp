@@ -1,0 +1,79 @@
+// The supporter's installed-cards window and its File menu entry.
+#include "LLZENKWDM.h"
+#include "SetupCtrls/SetupSupporter.h"
+#include "SetupCtrls/SupportForms.h"
+#include "toolkit/Application.h"
+#include "toolkit/Menus.h"
+
+bool TSetupSupporter::BuildInstalledCards() {
+  TForm* mainForm = Application->MainForm();
+  const std::string name = CardName();
+  if (TMainMenu* menu = mainForm->Menu()) {
+    TMenuItem* bar = menu->Items();
+    for (int i = 0; i < bar->Count(); ++i) {
+      TMenuItem* file = bar->Items(i);
+      if (file->Caption() != "&File") continue;
+      auto* entry = new TMenuItem(file);
+      entry->SetName("DisplayPCI");
+      entry->SetCaption("Display " + name + " Cards Installed");
+      entry->OnClick = [this](TObject* sender) { ShowPCIForm(sender); };
+      file->Insert(0, entry);
+      break;
+    }
+  }
+
+  auto* window = new TPCIForm(mainForm);
+  FPCIForm = window;
+  window->SetName("PCIForm");
+  window->SetCaption(name + " Cards installed");
+  window->SetFormStyle(fsStayOnTop);
+  window->SetPosition(poDefaultPosOnly);
+  window->Show();
+
+  window->PCIMemo = new TMemo(window);
+  window->PCIMemo->SetParent(window);
+  window->PCIMemo->SetName("PCIMemo");
+  window->PCIMemo->SetBounds(8, 8, 305, 89);
+  window->PCIMemo->Font().SetName("Tahoma");
+  window->PCIMemo->Font().SetSize(10);
+  window->PCIMemo->Font().SetStyle(fsBold);
+  window->PCIMemo->SetReadOnly(true);
+  window->PCIMemo->SetScrollBars(ssVertical);
+
+  window->CloseButton = new TButton(window);
+  window->CloseButton->SetParent(window);
+  window->CloseButton->SetName("CloseButton");
+  window->CloseButton->SetBounds((window->Width() - 73) / 2, 105, 73, 25);
+  window->CloseButton->SetCancel(true);
+  window->CloseButton->SetDefault(false);
+  window->CloseButton->SetCaption("Close");
+  window->CloseButton->SetTabOrder(0);
+  window->CloseButton->OnClick = [this](TObject* sender) { HideParentForm(sender); };
+
+  window->SetAutoSize(true);
+  window->SetAutoSize(false);
+  window->PCIMemo->SetAnchors(akLeft | akTop | akRight | akBottom);
+  window->CloseButton->SetAnchors(akBottom);
+
+  BindDriver();
+  bool found = false;
+  int count = 0;
+  if (GetNumCards) count = GetNumCards();
+  if (count > 0) {
+    window->PCIMemo->Lines().Clear();
+    for (int i = 0; i < count; ++i) {
+      const std::string line = OnGetCardString(this, i);
+      if (line.empty()) continue;
+      window->PCIMemo->Lines().Add(line);
+      found = true;
+    }
+  }
+  if (!found) window->PCIMemo->SetText("No Card Found");
+  return found;
+}
+
+void TSetupSupporter::ShowPCIForm(TObject*) {
+  if (!FPCIForm) return;
+  FPCIForm->Show();
+  FPCIForm->BringToFront();
+}

@@ -1,0 +1,94 @@
+#include "toolkit/Application.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "toolkit/Form.h"
+#include "toolkit/MouseTracker.h"
+#include "toolkit/Win32.h"
+#include "toolkit/qt/EventHub.h"
+
+TApplication* Application = nullptr;
+
+void CallSafely(TObject* sender, const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const std::exception& error) {
+    if (Application) Application->HandleException(sender, error);
+  }
+}
+
+TApplication::TApplication() : TComponent(nullptr), FEventHub(new EventHub) {
+  Application = this;
+  QApplication::setQuitOnLastWindowClosed(false);
+}
+
+TApplication::~TApplication() {
+  MarkDestroying();
+  DestroyComponents();
+  delete FEventHub;
+  MouseTracker::Instance().Reset();
+  if (Application == this) Application = nullptr;
+}
+
+void TApplication::Run() {
+  if (FMainForm) FMainForm->Show();
+  if (!FTerminated) QApplication::exec();
+}
+
+void TApplication::Terminate() {
+  FTerminated = true;
+  QApplication::quit();
+}
+
+void TApplication::ProcessMessages() { QApplication::processEvents(); }
+
+std::string TApplication::Title() const {
+  std::string name = QCoreApplication::applicationName().toStdString();
+  return name.empty() ? "Settings" : name;
+}
+
+void TApplication::HandleException(TObject*, const std::exception& error) {
+  std::string message = error.what();
+  if (!message.empty() && message.back() != '.') message += '.';
+  MessageBox(message, Title(), MB_OK | MB_ICONERROR);
+}
+
+int TApplication::MessageBox(const std::string& text, const std::string& caption, unsigned flags) {
+  if (FMessageBoxHandler) return FMessageBoxHandler(text, caption, flags);
+  QMessageBox box(QApplication::activeWindow());
+  box.setText(QString::fromStdString(text));
+  box.setWindowTitle(QString::fromStdString(caption));
+  switch (flags & 0xF0) {
+    case MB_ICONERROR: box.setIcon(QMessageBox::Critical); break;
+    case MB_ICONQUESTION: box.setIcon(QMessageBox::Question); break;
+    case MB_ICONWARNING: box.setIcon(QMessageBox::Warning); break;
+    case MB_ICONINFORMATION: box.setIcon(QMessageBox::Information); break;
+    default: break;
+  }
+  struct Choice { QMessageBox::StandardButton button; int answer; };
+  std::vector<Choice> choices;
+  switch (flags & 0xF) {
+    case MB_OKCANCEL: choices = {{QMessageBox::Ok, IDOK}, {QMessageBox::Cancel, IDCANCEL}}; break;
+    case MB_ABORTRETRYIGNORE:
+      choices = {{QMessageBox::Abort, IDABORT}, {QMessageBox::Retry, IDRETRY}, {QMessageBox::Ignore, IDIGNORE}};
+      break;
+    case MB_YESNOCANCEL:
+      choices = {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}, {QMessageBox::Cancel, IDCANCEL}};
+      break;
+    case MB_YESNO: choices = {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}}; break;
+    case MB_RETRYCANCEL: choices = {{QMessageBox::Retry, IDRETRY}, {QMessageBox::Cancel, IDCANCEL}}; break;
+    default: choices = {{QMessageBox::Ok, IDOK}}; break;
+  }
+  QMessageBox::StandardButtons buttons;
+  for (const Choice& choice : choices) buttons |= choice.button;
+  box.setStandardButtons(buttons);
+  const std::size_t defaultIndex = (flags & MB_DEFBUTTON2) && choices.size() > 1 ? 1 : 0;
+  box.setDefaultButton(choices[defaultIndex].button);
+  if (flags & MB_TOPMOST) box.setWindowFlag(Qt::WindowStaysOnTopHint);
+  int answer = box.exec();
+  for (const Choice& choice : choices)
+    if (answer == choice.button) return choice.answer;
+  return choices.size() == 1 ? IDOK : IDCANCEL;
+}

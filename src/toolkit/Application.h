@@ -1,0 +1,54 @@
+#pragma once
+#include <exception>
+#include <functional>
+#include <string>
+
+#include "toolkit/Component.h"
+
+class TForm;
+class EventHub;
+
+// The program's application object: its forms, its message loop, its error handler and its
+// message boxes.
+class TApplication : public TComponent {
+ public:
+  using MessageBoxHandler =
+      std::function<int(const std::string& text, const std::string& caption, unsigned flags)>;
+
+  TApplication();
+  ~TApplication() override;
+
+  template <typename FormClass>
+  void CreateForm(FormClass*& reference) {
+    reference = new FormClass(this);
+    if (!FMainForm) FMainForm = reference;
+  }
+  TForm* MainForm() const { return FMainForm; }
+  void SetMainForm(TForm* form) { FMainForm = form; }
+
+  // Shows the main form and runs the message loop until Terminate.
+  void Run();
+  void Terminate();
+  bool Terminated() const { return FTerminated; }
+  void ProcessMessages();
+
+  // Reports an error that reached the top of an event: in a message box.
+  void HandleException(TObject* sender, const std::exception& error);
+  int MessageBox(const std::string& text, const std::string& caption, unsigned flags);
+  // Tests answer message boxes through this; an empty handler shows real boxes.
+  void SetMessageBoxHandler(MessageBoxHandler handler) { FMessageBoxHandler = std::move(handler); }
+
+  std::string Title() const;
+
+ private:
+  TForm* FMainForm = nullptr;
+  bool FTerminated = false;
+  MessageBoxHandler FMessageBoxHandler;
+  EventHub* FEventHub = nullptr;
+};
+
+extern TApplication* Application;
+
+// Runs an action that Qt called into; an error goes to the application's handler instead of
+// through Qt's event loop.
+void CallSafely(TObject* sender, const std::function<void()>& action);

@@ -1,0 +1,55 @@
+#include "toolkit/Bitmap.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include "toolkit/Exceptions.h"
+
+TBitmap::TBitmap() : FImage(std::make_unique<QImage>()) {}
+TBitmap::~TBitmap() = default;
+
+int TBitmap::Width() const { return FImage->width(); }
+int TBitmap::Height() const { return FImage->height(); }
+
+void TBitmap::SetSize(int width, int height) {
+  if (width == Width() && height == Height()) return;
+  if (width <= 0 || height <= 0) {
+    *FImage = QImage();
+  } else {
+    QImage resized(width, height, QImage::Format_RGB32);
+    if (resized.isNull()) throw EOutOfResources("Out of system resources");
+    resized.fill(Qt::white);
+    *FImage = std::move(resized);
+  }
+  FCanvas.ClearTarget();
+  Changed();
+}
+
+std::uint8_t* TBitmap::ScanLine(int row) {
+  if (row < 0 || row >= Height()) throw EInvalidGraphic("Scan line index out of range");
+  return FImage->scanLine(row);
+}
+
+const std::uint8_t* TBitmap::ScanLine(int row) const {
+  if (row < 0 || row >= Height()) throw EInvalidGraphic("Scan line index out of range");
+  return FImage->constScanLine(row);
+}
+
+TCanvas& TBitmap::Canvas() {
+  if (FCanvas.Target() != FImage.get())
+    FCanvas.SetTarget(FImage->isNull() ? nullptr : FImage.get(), {0, 0}, Rect(0, 0, Width(), Height()));
+  return FCanvas;
+}
+
+void TBitmap::Draw(TCanvas& canvas, const TRect& rect) {
+  if (Empty()) return;
+  if (rect.Width() == Width() && rect.Height() == Height()) {
+    canvas.CopyRect(rect, Canvas(), Rect(0, 0, Width(), Height()));
+    return;
+  }
+  QPainter painter(canvas.Target());
+  TRect clip = canvas.ClipRect();
+  painter.setClipRect(QRect(clip.Left, clip.Top, clip.Width(), clip.Height()));
+  painter.translate(canvas.Origin().X, canvas.Origin().Y);
+  painter.drawImage(QRect(rect.Left, rect.Top, rect.Width(), rect.Height()), *FImage);
+}

@@ -1,0 +1,68 @@
+#pragma once
+#include <string>
+
+#include "toolkit/Colors.h"
+#include "toolkit/Font.h"
+#include "toolkit/Types.h"
+
+class QImage;
+class TGraphic;
+
+struct TPen {
+  TColor Color = clBlack;
+  TPenStyle Style = psSolid;
+};
+
+struct TBrush {
+  TColor Color = clWhite;
+  TBrushStyle Style = bsSolidBrush;
+};
+
+// Draws into a 32-bit buffer (blue, green, red, x) with the platform's shape rules: a shape
+// (x1, y1, x2, y2) covers x1 <= x < x2 and y1 <= y < y2, a solid pen outlines its outermost
+// pixels, a clear pen draws no outline. A canvas may be a window onto part of a larger buffer:
+// coordinates are relative to its origin and drawing is clipped to its clip rectangle.
+class TCanvas {
+ public:
+  TPen& Pen() { return FPen; }
+  TBrush& Brush() { return FBrush; }
+  TFont& Font() { return FFont; }
+
+  void Rectangle(int x1, int y1, int x2, int y2);
+  void Rectangle(const TRect& r) { Rectangle(r.Left, r.Top, r.Right, r.Bottom); }
+  void RoundRect(int x1, int y1, int x2, int y2, int ellipseWidth, int ellipseHeight);
+  void Ellipse(int x1, int y1, int x2, int y2);
+  void FillRect(const TRect& r);
+  void TextOut(int x, int y, const std::string& text);
+  // Draws text inside r with the given horizontal alignment, vertically at r's top.
+  void TextRect(const TRect& r, const std::string& text, TAlignment alignment);
+  int TextWidth(const std::string& text);
+  int TextHeight(const std::string& text);
+  void StretchDraw(const TRect& r, TGraphic* graphic);
+  void Draw(int x, int y, TGraphic* graphic);
+  // Plain source copy of src's rectangle to this canvas's rectangle of the same size.
+  void CopyRect(const TRect& dest, TCanvas& src, const TRect& source);
+
+  TColor Pixel(int x, int y) const;
+  void SetPixel(int x, int y, TColor color);
+
+  bool HasTarget() const { return FImage != nullptr; }
+  // The toolkit points a canvas at a buffer; a canvas without one draws nothing.
+  void SetTarget(QImage* image, TPoint origin, TRect clip);
+  void ClearTarget() { FImage = nullptr; }
+  QImage* Target() const { return FImage; }
+  TPoint Origin() const { return FOrigin; }
+  TRect ClipRect() const { return FClip; }
+
+ private:
+  template <typename InsideTest>
+  void DrawShape(int x1, int y1, int x2, int y2, InsideTest inside);
+  void PutPixel(int x, int y, TColor resolvedColor);
+
+  QImage* FImage = nullptr;
+  TPoint FOrigin;
+  TRect FClip;
+  TPen FPen;
+  TBrush FBrush;
+  TFont FFont;
+};

@@ -1,0 +1,137 @@
+#pragma once
+#include <string>
+#include <typeinfo>
+
+#include "toolkit/Colors.h"
+#include "toolkit/Component.h"
+#include "toolkit/Font.h"
+#include "toolkit/Messages.h"
+#include "toolkit/Types.h"
+
+class TWinControl;
+class TForm;
+
+struct TSizeConstraints {
+  int MinWidth = 0, MinHeight = 0, MaxWidth = 0, MaxHeight = 0;  // 0: no limit
+};
+
+// Anything that can sit on a window: position, size, visibility, colour, font, text, messages.
+class TControl : public TComponent {
+ public:
+  explicit TControl(TComponent* AOwner);
+  ~TControl() override;
+
+  TWinControl* Parent() const { return FParent; }
+  virtual void SetParent(TWinControl* parent);
+  virtual bool IsWindowed() const { return false; }
+  // The form that directly or indirectly contains this control (or the control itself).
+  TForm* ParentForm();
+
+  int Left() const { return FLeft; }
+  int Top() const { return FTop; }
+  int Width() const { return FWidth; }
+  int Height() const { return FHeight; }
+  void SetLeft(int value) { SetBounds(value, FTop, FWidth, FHeight); }
+  void SetTop(int value) { SetBounds(FLeft, value, FWidth, FHeight); }
+  void SetWidth(int value) { SetBounds(FLeft, FTop, value, FHeight); }
+  void SetHeight(int value) { SetBounds(FLeft, FTop, FWidth, value); }
+  virtual void SetBounds(int left, int top, int width, int height);
+  TRect BoundsRect() const { return Bounds(FLeft, FTop, FWidth, FHeight); }
+  virtual int ClientWidth() const { return FWidth; }
+  virtual int ClientHeight() const { return FHeight; }
+  void SetClientWidth(int value);
+  void SetClientHeight(int value);
+  TRect ClientRect() const { return Rect(0, 0, ClientWidth(), ClientHeight()); }
+  TSizeConstraints& Constraints() { return FConstraints; }
+  void SetConstraints(const TSizeConstraints& constraints);
+
+  bool Visible() const { return FVisible; }
+  void SetVisible(bool value);
+  void Show() { SetVisible(true); }
+  void Hide() { SetVisible(false); }
+  // Visible here and in every parent up to a shown window.
+  bool Showing() const;
+  bool Enabled() const { return FEnabled; }
+  void SetEnabled(bool value);
+
+  TAlign Align() const { return FAlign; }
+  void SetAlign(TAlign value);
+  TAnchors Anchors() const { return FAnchors; }
+  void SetAnchors(TAnchors value);
+  bool AutoSize() const { return FAutoSize; }
+  virtual void SetAutoSize(bool value);
+  // Asked while auto-sizing: may change the proposed size; answers whether it may be taken.
+  virtual bool CanAutoSize(int& newWidth, int& newHeight);
+
+  TColor Color() const { return FColor; }
+  void SetColor(TColor value);
+  bool ParentColor() const { return FParentColor; }
+  void SetParentColor(bool value);
+  TFont& Font() { return FFont; }
+  bool ParentFont() const { return FParentFont; }
+  void SetParentFont(bool value);
+
+  const std::string& Caption() const { return FText; }
+  void SetCaption(const std::string& value) { SetText(value); }
+  virtual std::string Text() const { return FText; }
+  virtual void SetText(const std::string& value);
+
+  TNotifyEvent OnClick;
+  // The click of a left button pressed and released over the control.
+  virtual void Click();
+
+  void Invalidate();
+  // Paints the control now.
+  void Repaint();
+  LRESULT Perform(unsigned msg, WPARAM wParam, LPARAM lParam);
+  virtual void WndProc(TMessage& message);
+  virtual void BringToFront();
+  void SendToBack();
+
+  virtual TPoint ClientOrigin() const;  // screen position of the client area's top-left pixel
+  TPoint ClientToScreen(TPoint p) const;
+  TPoint ScreenToClient(TPoint p) const;
+
+  // Called by the parent when its client area resizes, to follow the anchors.
+  void ApplyAnchors(int parentClientWidth, int parentClientHeight);
+  // Ask the toolkit to recompute the control's auto size.
+  void AdjustSize();
+
+ protected:
+  // Sets the bounds without recording them as the anchoring origin.
+  void ChangeBounds(int left, int top, int width, int height);
+  virtual void BoundsChanged() {}
+  virtual void VisibleChanged();
+  virtual void EnabledChanged() {}
+  virtual void TextChanged();
+  virtual void FontChanged();
+  virtual void ColorChanged();
+  void ParentFontChanged();
+  void ParentColorChanged();
+  void RememberAnchorOrigin();
+  bool FUpdatingBounds = false;
+
+ private:
+  friend class TWinControl;
+  TWinControl* FParent = nullptr;
+  int FLeft = 0, FTop = 0, FWidth = 0, FHeight = 0;
+  TSizeConstraints FConstraints;
+  bool FVisible = true;
+  bool FEnabled = true;
+  TAlign FAlign = alNone;
+  TAnchors FAnchors = akLeft | akTop;
+  bool FAutoSize = false;
+  TColor FColor = clBtnFace;
+  bool FParentColor = false;
+  TFont FFont;
+  bool FParentFont = true;
+  std::string FText;
+  TRect FAnchorOrigin;
+  int FAnchorParentWidth = 0, FAnchorParentHeight = 0;
+};
+
+// Where a control's type is checked exactly, as the platform's class tests do.
+template <typename T, typename U>
+bool IsExactly(const U* object) {
+  return object && typeid(*object) == typeid(T);
+}

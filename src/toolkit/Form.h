@@ -1,0 +1,94 @@
+#pragma once
+#include <functional>
+
+#include "toolkit/WinControl.h"
+
+class TMainMenu;
+class TButton;
+class FormWindow;
+
+using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
+
+// A top-level window: caption, frame, optional main menu, activation, closing, and the
+// toolkit's focus bookkeeping (active control, OnEnter and OnExit along the focus chain).
+// Left, Top, Width and Height are the outer frame's; the client area lies below the menu bar.
+class TForm : public TWinControl {
+ public:
+  // A form built in code, without a form description: 320 x 240.
+  explicit TForm(TComponent* AOwner);
+  ~TForm() override;
+
+  TMainMenu* Menu() const { return FMenu; }
+  void SetMenu(TMainMenu* menu);
+  TWindowState WindowState() const { return FWindowState; }
+  void SetWindowState(TWindowState value);
+  TFormStyle FormStyle() const { return FFormStyle; }
+  void SetFormStyle(TFormStyle value);
+  TFormBorderStyle BorderStyle() const { return FBorderStyle; }
+  void SetBorderStyle(TFormBorderStyle value);
+  TPosition Position() const { return FPosition; }
+  void SetPosition(TPosition value) { FPosition = value; }
+  bool AutoScroll() const { return FAutoScroll; }
+  void SetAutoScroll(bool value) { FAutoScroll = value; }
+  bool VertScrollBarVisible() const { return FVertScrollBarVisible; }
+  void SetVertScrollBarVisible(bool value) { FVertScrollBarVisible = value; }
+  // Fits the client area to the child controls once, as turning auto-size on and off does.
+  void SetAutoSize(bool value) override;
+
+  TWinControl* ActiveControl() const { return FFocusedControl; }
+  // Makes the control the focused one of this form and gives it the keyboard focus.
+  void SetActiveControl(TWinControl* control);
+  // Moves the form's focus to control: OnExit up the old chain, OnEnter down the new one.
+  void FocusControl(TWinControl* control);
+  void ForgetControl(TWinControl* control);
+  bool Active() const;
+
+  TNotifyEvent OnActivate;
+  TNotifyEvent OnDeactivate;
+  TNotifyEvent OnShow;
+  TCloseEvent OnClose;
+  // Asks OnClose what to do; hides the form, or ends the program for the main form.
+  void Close();
+  // Shows the form if hidden, brings it to the front and activates it.
+  void SetFocusWindow();
+  void BringToFront() override;
+
+  // The visible, enabled button that Enter (default) or Esc (cancel) clicks, if any.
+  TButton* FindDialogButton(bool cancel);
+
+  int ClientWidth() const override;
+  int ClientHeight() const override;
+  QWidget* ClientWidget() override;
+  void WndProc(TMessage& message) override;
+
+  // Reports from the window system, through the peer.
+  void PeerGeometryChanged();
+  void PeerActivationChanged(bool active);
+  void PeerCloseRequested();
+  bool PeerKeyPressed(int key);
+  void MenuChanged();
+
+ protected:
+  QWidget* CreatePeer() override;
+  void InitializePeer() override;
+  void BoundsChanged() override;
+  void VisibleChanged() override;
+  void TextChanged() override;
+  void PaintWindow(TCanvas& canvas) override;
+
+ private:
+  void ApplyWindowFlags();
+  void PlaceBeforeShowing();
+  FormWindow* Window();
+  TMainMenu* FMenu = nullptr;
+  TWindowState FWindowState = wsNormal;
+  TFormStyle FFormStyle = fsNormal;
+  TFormBorderStyle FBorderStyle = bsSizeable;
+  TPosition FPosition = poDefaultPosOnly;
+  bool FAutoScroll = true;
+  bool FVertScrollBarVisible = true;
+  bool FShownOnce = false;
+  bool FSyncingFromPeer = false;
+  int FFrameWidth = 0, FFrameHeight = 0;  // frame and menu bar around the client area
+  TWinControl* FFocusedControl = nullptr;
+};

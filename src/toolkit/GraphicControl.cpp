@@ -1,0 +1,3 @@
+#include "toolkit/GraphicControl.h"
+
+TGraphicControl::TGraphicControl(TComponent* AOwner) : TControl(AOwner) {}

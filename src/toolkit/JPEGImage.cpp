@@ -1,0 +1,133 @@
+#include "toolkit/JPEGImage.h"
+
+#include <QImage>
+#include <QPainter>
+#include <csetjmp>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include <jpeglib.h>
+
+#include "toolkit/Canvas.h"
+#include "toolkit/Exceptions.h"
+#include "toolkit/Picture.h"
+#include "toolkit/Stream.h"
+
+namespace {
+
+// libjpeg's default error exit ends the process; ours jumps back with the message instead.
+struct ErrorManager {
+  jpeg_error_mgr base;
+  jpeg_progress_mgr progress;
+  std::jmp_buf jump;
+  char message[JMSG_LENGTH_MAX];
+};
+
+[[noreturn]] void JumpWithMessage(j_common_ptr info) {
+  auto* manager = reinterpret_cast<ErrorManager*>(info->err);
+  (*info->err->format_message)(info, manager->message);
+  std::longjmp(manager->jump, 1);
+}
+
+// Corrupt or truncated data only warns in libjpeg; we refuse it rather than show a half picture.
+void WarningsAreErrors(j_common_ptr info, int level) {
+  if (level < 0) JumpWithMessage(info);
+}
+
+void LimitScans(j_common_ptr info) {
+  auto* decompress = reinterpret_cast<j_decompress_ptr>(info);
+  if (decompress->input_scan_number > TJPEGImage::kMaxScans) {
+    auto* manager = reinterpret_cast<ErrorManager*>(info->err);
+    std::snprintf(manager->message, sizeof manager->message,
+                  "Progressive JPEG has more than %d scans", TJPEGImage::kMaxScans);
+    std::longjmp(manager->jump, 1);
+  }
+}
+
+}  // namespace
+
+TJPEGImage::TJPEGImage() = default;
+TJPEGImage::~TJPEGImage() = default;
+
+int TJPEGImage::Width() const { return FImage ? FImage->width() : 0; }
+int TJPEGImage::Height() const { return FImage ? FImage->height() : 0; }
+
+void TJPEGImage::ReadData(TMemoryStream& stream) {
+  std::uint8_t lengthBytes[4];
+  stream.ReadBuffer(lengthBytes, 4);
+  std::uint32_t length = lengthBytes[0] | (lengthBytes[1] << 8) | (lengthBytes[2] << 16) |
+                         (std::uint32_t(lengthBytes[3]) << 24);
+  if (length > stream.Remaining())
+    throw EInvalidGraphic("JPEG record is shorter than its stated length of " +
+                          std::to_string(length) + " bytes");
+  const std::uint8_t* data = stream.Current();
+  stream.SetPosition(stream.Position() + length);
+  LoadFromMemory(data, length);
+}
+
+void TJPEGImage::LoadFromMemory(const void* data, std::size_t size) {
+  if (size == 0) throw EInvalidGraphic("JPEG error: empty stream");
+  jpeg_decompress_struct info;
+  ErrorManager errors;
+  QImage image;
+  info.err = jpeg_std_error(&errors.base);
+  errors.base.error_exit = JumpWithMessage;
+  errors.base.emit_message = WarningsAreErrors;
+  errors.message[0] = '\0';
+  if (setjmp(errors.jump)) {
+    jpeg_destroy_decompress(&info);
+    throw EInvalidGraphic(std::string("JPEG error: ") + errors.message);
+  }
+  jpeg_create_decompress(&info);
+  errors.progress.progress_monitor = LimitScans;
+  info.progress = &errors.progress;
+  jpeg_mem_src(&info, static_cast<const unsigned char*>(data), static_cast<unsigned long>(size));
+  jpeg_read_header(&info, TRUE);
+  if (static_cast<long>(info.image_width) * info.image_height > kMaxPixels) {
+    std::snprintf(errors.message, sizeof errors.message, "picture of %u x %u pixels is too large",
+                  info.image_width, info.image_height);
+    std::longjmp(errors.jump, 1);
+  }
+  const bool progressive = jpeg_has_multiple_scans(&info);
+  info.out_color_space = JCS_EXT_BGRX;  // straight into QImage::Format_RGB32 rows
+  jpeg_start_decompress(&info);
+  image = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height),
+                 QImage::Format_RGB32);
+  if (image.isNull()) {
+    std::snprintf(errors.message, sizeof errors.message, "out of memory");
+    std::longjmp(errors.jump, 1);
+  }
+  while (info.output_scanline < info.output_height) {
+    JSAMPROW row = image.scanLine(static_cast<int>(info.output_scanline));
+    jpeg_read_scanlines(&info, &row, 1);
+  }
+  jpeg_finish_decompress(&info);
+  jpeg_destroy_decompress(&info);
+  FImage = std::make_unique<QImage>(std::move(image));
+  FScaled.reset();
+  FProgressive = progressive;
+  Changed();
+}
+
+void TJPEGImage::Draw(TCanvas& canvas, const TRect& rect) {
+  if (!FImage || rect.Width() <= 0 || rect.Height() <= 0 || !canvas.Target()) return;
+  const QImage* source = FImage.get();
+  if (rect.Width() != FImage->width() || rect.Height() != FImage->height()) {
+    if (!FScaled || FScaled->width() != rect.Width() || FScaled->height() != rect.Height())
+      FScaled = std::make_unique<QImage>(FImage->scaled(rect.Width(), rect.Height(),
+                                                        Qt::IgnoreAspectRatio,
+                                                        Qt::SmoothTransformation));
+    source = FScaled.get();
+  }
+  QPainter painter(canvas.Target());
+  TRect clip = canvas.ClipRect();
+  painter.setClipRect(QRect(clip.Left, clip.Top, clip.Width(), clip.Height()));
+  painter.drawImage(QPoint(rect.Left + canvas.Origin().X, rect.Top + canvas.Origin().Y), *source);
+}
+
+void RegisterJPEGFormat() {
+  auto factory = [] { return std::make_unique<TJPEGImage>(); };
+  TPicture::RegisterFileFormat("jpg", "TJPEGImage", factory);
+  TPicture::RegisterFileFormat("jpeg", "TJPEGImage", factory);
+}

@@ -1,0 +1,34 @@
+#pragma once
+#include <cstddef>
+#include <memory>
+
+#include "toolkit/Graphic.h"
+
+class QImage;
+
+// A JPEG picture (baseline or progressive), decoded once when it is read.
+class TJPEGImage : public TGraphic {
+ public:
+  TJPEGImage();
+  ~TJPEGImage() override;
+
+  int Width() const override;
+  int Height() const override;
+  bool Progressive() const { return FProgressive; }
+  void Draw(TCanvas& canvas, const TRect& rect) override;
+  // Reads a 4-byte little-endian length followed by that many bytes of JPEG stream.
+  void ReadData(TMemoryStream& stream) override;
+  // Decodes a whole JPEG stream; raises EInvalidGraphic naming what is wrong.
+  void LoadFromMemory(const void* data, std::size_t size);
+
+  static constexpr int kMaxScans = 100;
+  static constexpr long kMaxPixels = 64L * 1024 * 1024;
+
+ private:
+  std::unique_ptr<QImage> FImage;
+  std::unique_ptr<QImage> FScaled;  // the last stretched copy, reused while the size holds
+  bool FProgressive = false;
+};
+
+// Registers "TJPEGImage" for the extensions "jpg" and "jpeg".
+void RegisterJPEGFormat();

@@ -1,0 +1,65 @@
+#include "toolkit/Label.h"
+
+#include <QFontMetrics>
+#include <QString>
+
+#include "toolkit/WinControl.h"
+
+namespace {
+// The label shows "&X" as an underlined X; the size counts the shown text.
+QString ShownText(const std::string& caption) {
+  QString text = QString::fromStdString(caption);
+  QString shown;
+  for (int i = 0; i < text.size(); ++i) {
+    if (text[i] == '&' && i + 1 < text.size()) ++i;
+    shown += text[i];
+  }
+  return shown;
+}
+}  // namespace
+
+TLabel::TLabel(TComponent* AOwner) : TGraphicControl(AOwner) {
+  SetBounds(0, 0, 65, 17);
+  SetParentColor(true);
+  SetAutoSize(true);
+}
+
+void TLabel::SetAlignment(TAlignment value) {
+  if (value == FAlignment) return;
+  FAlignment = value;
+  Invalidate();
+}
+
+void TLabel::SetTransparent(bool value) {
+  if (value == FTransparent) return;
+  FTransparent = value;
+  Invalidate();
+}
+
+bool TLabel::CanAutoSize(int& newWidth, int& newHeight) {
+  QFontMetrics metrics(Font().ToQFont());
+  newWidth = metrics.horizontalAdvance(ShownText(Caption()));
+  newHeight = metrics.height();
+  return true;
+}
+
+void TLabel::TextChanged() {
+  if (AutoSize()) AdjustSize();
+  Invalidate();
+}
+
+void TLabel::FontChanged() {
+  if (AutoSize()) AdjustSize();
+  Invalidate();
+}
+
+void TLabel::Paint() {
+  TCanvas& canvas = Canvas();
+  if (!FTransparent) {
+    canvas.Brush().Color = Color();
+    canvas.Brush().Style = bsSolidBrush;
+    canvas.FillRect(ClientRect());
+  }
+  canvas.Font().Assign(Font());
+  canvas.TextRect(ClientRect(), Caption(), FAlignment);
+}

@@ -1,0 +1,23 @@
+#include "toolkit/MouseTracker.h"
+
+#include "toolkit/Control.h"
+#include "toolkit/Screen.h"
+
+MouseTracker& MouseTracker::Instance() {
+  static MouseTracker tracker;
+  return tracker;
+}
+
+void MouseTracker::Update(TPoint screenPoint) {
+  TControl* now = Screen->ControlAtPoint(screenPoint);
+  if (now == FCurrent) return;
+  TControl* old = FCurrent;
+  FCurrent = now;
+  if (old) old->Perform(CM_MOUSELEAVE, 0, 0);
+  // The leave may have destroyed or replaced what is under the mouse.
+  if (now && FCurrent == now) now->Perform(CM_MOUSEENTER, 0, 0);
+}
+
+void MouseTracker::Forget(TControl* control) {
+  if (FCurrent == control) FCurrent = nullptr;
+}

@@ -1,0 +1,12 @@
+#include "toolkit/Types.h"
+
+#include <cmath>
+
+bool PtInRect(const TRect& r, const TPoint& p) {
+  return p.X >= r.Left && p.X < r.Right && p.Y >= r.Top && p.Y < r.Bottom;
+}
+
+int RoundHalfEven(double value) {
+  // nearbyint follows the current rounding mode, which is round-to-nearest-even by default.
+  return static_cast<int>(std::nearbyint(value));
+}

@@ -1,0 +1,82 @@
+#pragma once
+#include <vector>
+
+#include "toolkit/Canvas.h"
+#include "toolkit/Control.h"
+
+class QImage;
+class QWidget;
+
+// A control with a window of its own (a Qt widget, its "peer", made when first needed). It holds
+// child controls: windowless ones in one z-ordered list, painted into its buffer, and windowed ones.
+class TWinControl : public TControl {
+ public:
+  explicit TWinControl(TComponent* AOwner);
+  ~TWinControl() override;
+
+  bool IsWindowed() const override { return true; }
+  void SetParent(TWinControl* parent) override;
+
+  // Windowless children first (in z-order), then windowed ones (in creation order).
+  int ControlCount() const { return static_cast<int>(FControls.size() + FWinControls.size()); }
+  TControl* Controls(int index) const;
+  void InsertControl(TControl* control);
+  void RemoveControl(TControl* control);
+  void ChildToFront(TControl* control);
+  void ChildToBack(TControl* control);
+  // The deepest visible control at a point of this control's client area, or this control.
+  TControl* ControlAtPos(TPoint clientPoint);
+
+  int TabOrder() const;
+  void SetTabOrder(int value);
+  bool TabStop() const { return FTabStop; }
+  void SetTabStop(bool value);
+  void SetFocus();
+  bool Focused() const;
+  virtual bool CanFocus() const;
+  TNotifyEvent OnEnter;
+  TNotifyEvent OnExit;
+  virtual void DoEnter();
+  virtual void DoExit();
+
+  // The peer widget, created (with its parents' and children's) when first asked for.
+  QWidget* Handle();
+  bool HandleAllocated() const { return FPeer != nullptr; }
+  // The widget that holds the children and their painting.
+  virtual QWidget* ClientWidget() { return Handle(); }
+  bool PeerVisible() const;
+  TPoint ClientOrigin() const override;
+
+  void InvalidateArea(const TRect& area);
+  void RepaintArea(const TRect& area);
+  void Realign();
+  // Paints the control's face and its windowless children into the buffer, within dirty.
+  void PaintTo(QImage& buffer, const TRect& dirty);
+  // Runs a left-button click on the windowless child at a client point, or on this control.
+  void ClickAt(TPoint clientPoint);
+
+ protected:
+  virtual QWidget* CreatePeer();
+  // Pushes the stored properties into a new peer.
+  virtual void InitializePeer();
+  // Paints the control's own face, before its windowless children.
+  virtual void PaintWindow(TCanvas& canvas);
+  virtual void AlignControls(TRect& rect);
+  void BoundsChanged() override;
+  void VisibleChanged() override;
+  void EnabledChanged() override;
+  void FontChanged() override;
+  void ColorChanged() override;
+  void ApplyTabOrder();
+  QWidget* FPeer = nullptr;
+
+ private:
+  void DetachChildPeers();
+  std::vector<TControl*> FControls;
+  std::vector<TWinControl*> FWinControls;
+  std::vector<TWinControl*> FTabList;
+  bool FTabStop = false;
+  bool FAligning = false;
+  int FLastClientWidth = 0, FLastClientHeight = 0;
+  TCanvas FPaintCanvas;
+};

@@ -1,0 +1,23 @@
+#pragma once
+#include <QImage>
+#include <QWidget>
+
+class TWinControl;
+
+// The widget of a container control: it paints the control and its windowless children into one
+// buffer and turns presses and releases into clicks on them.
+class ContainerPeer : public QWidget {
+ public:
+  ContainerPeer(TWinControl* control, QWidget* parent = nullptr);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  TWinControl* FControl;
+  QImage FBuffer;
+  QPoint FPressPoint;
+  bool FPressed = false;
+};

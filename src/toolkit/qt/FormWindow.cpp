@@ -1,0 +1,69 @@
+#include "toolkit/qt/FormWindow.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMenuBar>
+
+#include "toolkit/Application.h"
+#include "toolkit/Form.h"
+#include "toolkit/qt/ContainerPeer.h"
+
+FormWindow::FormWindow(TForm* form) : QWidget(nullptr, Qt::Window), FForm(form) {
+  FClient = new ContainerPeer(form, this);
+  setMouseTracking(true);
+}
+
+QMenuBar* FormWindow::MenuBar() {
+  if (!FMenuBar) {
+    FMenuBar = new QMenuBar(this);
+    FMenuBar->setNativeMenuBar(false);
+    FMenuBar->setMouseTracking(true);
+    FMenuBar->show();
+    LayoutChildren();
+  }
+  return FMenuBar;
+}
+
+int FormWindow::MenuBarHeight() const {
+  return FMenuBar && !FMenuBar->isHidden() ? FMenuBar->sizeHint().height() : 0;
+}
+
+void FormWindow::LayoutChildren() {
+  const int menuHeight = MenuBarHeight();
+  if (FMenuBar) FMenuBar->setGeometry(0, 0, width(), menuHeight);
+  FClient->setGeometry(0, menuHeight, width(), height() - menuHeight);
+}
+
+void FormWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  LayoutChildren();
+  CallSafely(FForm, [this] { FForm->PeerGeometryChanged(); });
+}
+
+void FormWindow::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  CallSafely(FForm, [this] { FForm->PeerGeometryChanged(); });
+}
+
+void FormWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  CallSafely(FForm, [this] { FForm->PeerGeometryChanged(); });
+}
+
+void FormWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange)
+    CallSafely(FForm, [this] { FForm->PeerActivationChanged(isActiveWindow()); });
+}
+
+void FormWindow::closeEvent(QCloseEvent* event) {
+  // The form decides: it hides itself or ends the program.
+  event->ignore();
+  CallSafely(FForm, [this] { FForm->PeerCloseRequested(); });
+}
+
+void FormWindow::keyPressEvent(QKeyEvent* event) {
+  bool handled = false;
+  CallSafely(FForm, [&] { handled = FForm->PeerKeyPressed(event->key()); });
+  if (!handled) QWidget::keyPressEvent(event);
+}

@@ -1,0 +1,30 @@
+#pragma once
+#include <QWidget>
+
+class QMenuBar;
+class TForm;
+class ContainerPeer;
+
+// The top-level window of a form: an optional menu bar above the client area.
+class FormWindow : public QWidget {
+ public:
+  explicit FormWindow(TForm* form);
+  ContainerPeer* Client() const { return FClient; }
+  QMenuBar* MenuBar();
+  bool HasMenuBar() const { return FMenuBar != nullptr; }
+  int MenuBarHeight() const;
+  void LayoutChildren();
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  TForm* FForm;
+  ContainerPeer* FClient;
+  QMenuBar* FMenuBar = nullptr;
+};

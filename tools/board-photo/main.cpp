@@ -1,0 +1,30 @@
+// Renders the board photograph and the program icon into a resource folder:
+//   board-photo <folder>   writes <folder>/board.jpg and <folder>/settings.ico
+
+#include "board.h"
+#include "ico_writer.h"
+#include "icon.h"
+#include "jpeg_writer.h"
+#include "layout.h"
+
+#include <exception>
+#include <filesystem>
+#include <iostream>
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::cerr << "usage: " << argv[0] << " <output folder>\n";
+        return 2;
+    }
+    try {
+        const std::filesystem::path folder = argv[1];
+        std::filesystem::create_directories(folder);
+        writeJpeg(photograph(boardLayout()), folder / "board.jpg", 90);
+        writeIco(renderIcon(), folder / "settings.ico");
+    } catch (const std::exception& error) {
+        std::cerr << "board-photo: " << error.what() << '\n';
+        return 1;
+    }
+    return 0;
+}
