@@ -1,6 +1,7 @@
 #include "SetupCtrls/ThreeJumper.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 TThreeJumper::TThreeJumper(TComponent* AOwner) : TJumperDrawing(AOwner) {
   SetBounds(Left(), Top(), 43, 18);

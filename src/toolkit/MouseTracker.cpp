@@ -1,5 +1,6 @@
 #include "toolkit/MouseTracker.h"
 
+#include "toolkit/Application.h"
 #include "toolkit/Control.h"
 #include "toolkit/Screen.h"
 
@@ -9,6 +10,8 @@ MouseTracker& MouseTracker::Instance() {
 }
 
 void MouseTracker::Update(TPoint screenPoint) {
+  // Windows that close while the program ends must not wake the controls beneath them.
+  if (!Application || Application->Destroying() || Application->Terminated()) return;
   TControl* now = Screen->ControlAtPoint(screenPoint);
   if (now == FCurrent) return;
   TControl* old = FCurrent;

@@ -50,7 +50,7 @@ void TScreen::FormToFront(TForm* form) {
 TControl* TScreen::ControlAtPoint(TPoint p) const {
   for (bool onTop : {true, false}) {
     for (TForm* form : FStacking) {
-      if ((form->FormStyle() == fsStayOnTop) != onTop || !form->Showing()) continue;
+      if ((form->FormStyle() == fsStayOnTop) != onTop || form->Destroying() || !form->Showing()) continue;
       if (!PtInRect(form->BoundsRect(), p)) continue;
       TPoint client = form->ScreenToClient(p);
       if (!PtInRect(form->ClientRect(), client)) return form;

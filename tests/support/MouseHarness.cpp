@@ -53,10 +53,12 @@ void ClickOn(TControl* control) {
   Click();
 }
 
-void Type(const char* text) {
-  QWidget* focus = QApplication::focusWidget();
-  if (!focus) return;
-  QTest::keyClicks(focus, QString::fromUtf8(text));
+void TypeInto(TWinControl* control, const char* text) {
+  control->SetFocus();
+  // A widget such as an editable combo box takes keys through its focus proxy.
+  QWidget* target = control->Handle();
+  if (QWidget* proxy = target->focusProxy()) target = proxy;
+  QTest::keyClicks(target, QString::fromUtf8(text));
   Settle();
 }
 

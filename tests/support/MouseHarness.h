@@ -2,6 +2,7 @@
 #include "toolkit/Types.h"
 
 class TControl;
+class TWinControl;
 
 // Moves and clicks a simulated mouse through the same tracking code that real mouse events feed.
 namespace MouseHarness {
@@ -13,8 +14,8 @@ void MoveOnto(TControl* control, TPoint clientPoint);
 // Presses and releases the left button at the cursor, on whatever widget lies there.
 void Click();
 void ClickOn(TControl* control);
-// Types text into the focused widget, key by key.
-void Type(const char* text);
+// Gives the control the keyboard focus and types text into it, key by key.
+void TypeInto(TWinControl* control, const char* text);
 // Lets pending window-system events arrive.
 void Settle();
 }  // namespace MouseHarness

@@ -1,0 +1,40 @@
+#include "support/BoardFormFixture.h"
+
+#include <QApplication>
+
+#include "support/MouseHarness.h"
+#include "SetupCtrls/SupportForms.h"
+#include "toolkit/MouseTracker.h"
+#include "toolkit/Win32.h"
+
+void BoardFormFixture::SetUp() {
+  AddressJumpers[0] = nullptr;
+  IRQJumpers[0] = nullptr;
+  application = std::make_unique<TApplication>();
+  application->SetMessageBoxHandler([this](const std::string& text, const std::string& caption, unsigned flags) {
+    boxes.push_back({text, caption, flags});
+    return nextAnswer;
+  });
+  application->CreateForm(form);
+  form->Show();
+  Settle();
+  if (dismissHelp) {
+    Tick();
+    form->SetSup->FHelpForm->Hide();
+    Settle();
+  }
+  MouseHarness::MoveTo({1023, 767});
+}
+
+void BoardFormFixture::TearDown() {
+  application.reset();
+  MouseTracker::Instance().Reset();
+  QApplication::processEvents();
+}
+
+void BoardFormFixture::Settle() { MouseHarness::Settle(); }
+
+void BoardFormFixture::Tick() {
+  SendMessage(form->SetSup->TimerWindow(), WM_TIMER, 1, 0);
+  Settle();
+}
