@@ -2,7 +2,7 @@
 
 #include <dlfcn.h>
 
-#include <utility>
+#include <string>
 
 TGetNumCards GetNumCards = nullptr;
 TDriverEntry QueryCardInfo, QueryBARBase, WaitForIRQ, COSWaitForIRQ, WDGHandleIRQ, AbortRequest, CloseCard,
@@ -13,58 +13,74 @@ bool DriverBound = false;
 
 namespace {
 
-void** EntrySlot(TGetNumCards& entry) { return reinterpret_cast<void**>(&entry); }
-void** EntrySlot(TDriverEntry& entry) { return reinterpret_cast<void**>(&entry); }
+const char* const kLibraryName = "libZENKWDM.so";
+std::string libraryName = kLibraryName;
+
+struct EntryPoint {
+  const char* name;
+  void** reference;
+};
+
+void** Reference(TGetNumCards& entry) { return reinterpret_cast<void**>(&entry); }
+void** Reference(TDriverEntry& entry) { return reinterpret_cast<void**>(&entry); }
+
+const EntryPoint kEntryPoints[] = {
+    {"GetNumCards", Reference(GetNumCards)},
+    {"QueryCardInfo", Reference(QueryCardInfo)},
+    {"QueryBARBase", Reference(QueryBARBase)},
+    {"WaitForIRQ", Reference(WaitForIRQ)},
+    {"COSWaitForIRQ", Reference(COSWaitForIRQ)},
+    {"WDGHandleIRQ", Reference(WDGHandleIRQ)},
+    {"AbortRequest", Reference(AbortRequest)},
+    {"CloseCard", Reference(CloseCard)},
+    {"WDGInit", Reference(WDGInit)},
+    {"WDGSetTimeout", Reference(WDGSetTimeout)},
+    {"WDGSetResetDuration", Reference(WDGSetResetDuration)},
+    {"WDGPet", Reference(WDGPet)},
+    {"WDGReadTemp", Reference(WDGReadTemp)},
+    {"WDGReadStatus", Reference(WDGReadStatus)},
+    {"WDGStart", Reference(WDGStart)},
+    {"WDGStop", Reference(WDGStop)},
+    {"EmergencyReboot", Reference(EmergencyReboot)},
+    {"InPortB", Reference(InPortB)},
+    {"OutPortB", Reference(OutPortB)},
+    {"InPort", Reference(InPort)},
+    {"OutPort", Reference(OutPort)},
+    {"InPortL", Reference(InPortL)},
+    {"OutPortL", Reference(OutPortL)},
+    {"InPortDWord", Reference(InPortDWord)},
+    {"OutPortDWord", Reference(OutPortDWord)},
+    {"RelInPortB", Reference(RelInPortB)},
+    {"RelOutPortB", Reference(RelOutPortB)},
+    {"RelInPort", Reference(RelInPort)},
+    {"RelOutPort", Reference(RelOutPort)},
+    {"RelInPortL", Reference(RelInPortL)},
+    {"RelOutPortL", Reference(RelOutPortL)},
+    {"RelInPortDWord", Reference(RelInPortDWord)},
+    {"RelOutPortDWord", Reference(RelOutPortDWord)},
+};
 
 }  // namespace
 
-const char* DriverLibraryName() { return "libZENKWDM.so"; }
+const char* DriverLibraryName() { return libraryName.c_str(); }
 
 void BindDriver() {
   if (DriverBound) return;
   // A bare name makes dlopen use the system's standard search only (never the current directory).
   void* library = dlopen(DriverLibraryName(), RTLD_NOW | RTLD_LOCAL);
   if (!library) return;
-  const std::pair<const char*, void**> entries[] = {
-      {"GetNumCards", EntrySlot(GetNumCards)},
-      {"QueryCardInfo", EntrySlot(QueryCardInfo)},
-      {"QueryBARBase", EntrySlot(QueryBARBase)},
-      {"WaitForIRQ", EntrySlot(WaitForIRQ)},
-      {"COSWaitForIRQ", EntrySlot(COSWaitForIRQ)},
-      {"WDGHandleIRQ", EntrySlot(WDGHandleIRQ)},
-      {"AbortRequest", EntrySlot(AbortRequest)},
-      {"CloseCard", EntrySlot(CloseCard)},
-      {"WDGInit", EntrySlot(WDGInit)},
-      {"WDGSetTimeout", EntrySlot(WDGSetTimeout)},
-      {"WDGSetResetDuration", EntrySlot(WDGSetResetDuration)},
-      {"WDGPet", EntrySlot(WDGPet)},
-      {"WDGReadTemp", EntrySlot(WDGReadTemp)},
-      {"WDGReadStatus", EntrySlot(WDGReadStatus)},
-      {"WDGStart", EntrySlot(WDGStart)},
-      {"WDGStop", EntrySlot(WDGStop)},
-      {"EmergencyReboot", EntrySlot(EmergencyReboot)},
-      {"InPortB", EntrySlot(InPortB)},
-      {"OutPortB", EntrySlot(OutPortB)},
-      {"InPort", EntrySlot(InPort)},
-      {"OutPort", EntrySlot(OutPort)},
-      {"InPortL", EntrySlot(InPortL)},
-      {"OutPortL", EntrySlot(OutPortL)},
-      {"InPortDWord", EntrySlot(InPortDWord)},
-      {"OutPortDWord", EntrySlot(OutPortDWord)},
-      {"RelInPortB", EntrySlot(RelInPortB)},
-      {"RelOutPortB", EntrySlot(RelOutPortB)},
-      {"RelInPort", EntrySlot(RelInPort)},
-      {"RelOutPort", EntrySlot(RelOutPort)},
-      {"RelInPortL", EntrySlot(RelInPortL)},
-      {"RelOutPortL", EntrySlot(RelOutPortL)},
-      {"RelInPortDWord", EntrySlot(RelInPortDWord)},
-      {"RelOutPortDWord", EntrySlot(RelOutPortDWord)},
-  };
   bool all = true;
-  for (const auto& [name, slot] : entries) {
-    *slot = dlsym(library, name);
-    all = all && *slot != nullptr;
+  for (const EntryPoint& entry : kEntryPoints) {
+    *entry.reference = dlsym(library, entry.name);
+    all = all && *entry.reference != nullptr;
   }
   DriverBound = all;
   // The handle is dropped on purpose: the library stays loaded for the rest of the run.
+}
+
+void SetDriverLibraryNameForTesting(const char* name) { libraryName = name ? name : kLibraryName; }
+
+void UnbindDriverForTesting() {
+  for (const EntryPoint& entry : kEntryPoints) *entry.reference = nullptr;
+  DriverBound = false;
 }

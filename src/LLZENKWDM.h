@@ -21,5 +21,15 @@ extern bool DriverBound;
 // unloaded.
 void BindDriver();
 
-// The library's file name on this platform.
+// The library's file name on this platform: a bare name, so that only the standard search applies
+// (unless a test named another library).
 const char* DriverLibraryName();
+
+// Testing seam. The standard search cannot be steered from inside a running process (the loader
+// reads LD_LIBRARY_PATH at start-up), and a complete binding is final for the run. So that one test
+// process can bind a complete, a partial and an absent library in turn, tests name the library by
+// its path and return to the unbound state between cases. BindDriver itself is unchanged.
+// A null name restores the bare name.
+void SetDriverLibraryNameForTesting(const char* name);
+// Empties every entry-point reference and clears DriverBound; loaded libraries stay loaded.
+void UnbindDriverForTesting();

@@ -9,6 +9,10 @@
 #include "toolkit/Screen.h"
 #include "toolkit/Stream.h"
 
+double HelpWindowScale(int screenWidth, int screenHeight) {
+  return std::max(1.0, std::min(screenHeight / 450.0, screenWidth / 800.0));
+}
+
 TSetupSupporter::TSetupSupporter(TComponent* AOwner) : TComponent(AOwner) {
   FTimerWindow = AllocateHWnd([this](TMessage& message) { TimerWndProc(message); });
 }
@@ -25,13 +29,22 @@ void TSetupSupporter::SetOnBeginCalib(TNotifyEvent handler) {
   UpdateTimer();
 }
 
+std::string TSetupSupporter::HelpDocument() const {
+  return BuildHelpDocument({CompanyName, CardName(), bSeries, MultiPort, bool(OnGetCardString)});
+}
+
+std::string TSetupSupporter::SupportText() const { return BuildSupportText(CompanyName, CallHow); }
+
 void TSetupSupporter::Prepare() {
   if (Designing()) return;
   BuildHeaderLabel();
   BuildHelpForm();
   BuildTechForm();
-  const bool found = OnGetCardString ? BuildInstalledCards() : true;
-  if (!OnGetCardString) FPCIForm = nullptr;
+  bool found = true;  // without the card-string event there is nothing to look for
+  if (OnGetCardString)
+    found = BuildInstalledCards();
+  else
+    FPCIForm = nullptr;
   SetHeaderText(found);
   FShowHelpPending = true;
   UpdateTimer();
@@ -77,8 +90,7 @@ void TSetupSupporter::BuildHelpForm() {
   help->HelpRich->SetReadOnly(true);
   help->HelpRich->SetScrollBars(ssVertical);
   help->HelpRich->SetColor(0x00DDDDDD);
-  HelpDocumentOptions options{CompanyName, CardName(), bSeries, MultiPort, bool(OnGetCardString)};
-  TMemoryStream document(BuildHelpDocument(options));
+  TMemoryStream document(HelpDocument());
   help->HelpRich->LoadFromStream(document);
 
   help->StartButton = new TButton(help);
@@ -98,9 +110,7 @@ void TSetupSupporter::BuildHelpForm() {
   help->HelpRich->SetAnchors(akLeft | akTop | akRight | akBottom);
   help->StartButton->SetLeft((help->ClientWidth() - help->StartButton->Width()) / 2);
   help->StartButton->SetAnchors(akBottom);
-  // Larger screens get a larger window, in proportion.
-  double factor = std::min(Screen->Height() / 450.0, Screen->Width() / 800.0);
-  if (factor < 1) factor = 1;
+  const double factor = HelpWindowScale(Screen->Width(), Screen->Height());
   help->SetClientWidth(RoundHalfEven(help->ClientWidth() * factor));
   help->SetClientHeight(RoundHalfEven(help->ClientHeight() * factor));
 }
@@ -120,7 +130,7 @@ void TSetupSupporter::BuildTechForm() {
   tech->TechMemo->SetBounds(8, 8, 305, 89);
   tech->TechMemo->SetReadOnly(true);
   tech->TechMemo->SetScrollBars(ssVertical);
-  tech->TechMemo->SetText(BuildSupportText(CompanyName, CallHow));
+  tech->TechMemo->SetText(SupportText());
 
   tech->CloseButton = new TButton(tech);
   tech->CloseButton->SetParent(tech);

@@ -27,6 +27,10 @@ struct TChannelControlRefs {
   std::function<TControl*()> HideRef;
 };
 
+// The help window's size factor for a screen of that many pixels: larger screens get a
+// proportionally larger window, smaller ones keep the fitted size.
+double HelpWindowScale(int screenWidth, int screenHeight);
+
 // The non-visual helper every board form carries: header label, help and support windows, the
 // installed-cards window and the timer-driven calibration cycle.
 class TSetupSupporter : public TComponent {
@@ -61,6 +65,9 @@ class TSetupSupporter : public TComponent {
   void TimerTick();
 
   std::string CardName() const { return UseCardNameB ? CardNameB : CardNameA; }
+  // The help window's RTF document and the support window's text, as the properties make them.
+  std::string HelpDocument() const;
+  std::string SupportText() const;
   TLabel* HeaderLabel() const { return FHeaderLabel; }
   HWND TimerWindow() const { return FTimerWindow; }
   bool ShowHelpPending() const { return FShowHelpPending; }

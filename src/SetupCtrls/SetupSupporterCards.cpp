@@ -24,6 +24,9 @@ bool TSetupSupporter::BuildInstalledCards() {
 
   auto* window = new TPCIForm(mainForm);
   FPCIForm = window;
+  // The Close button is placed by the width the window has as created, before the window system
+  // adds a frame to it.
+  const int widthAsCreated = window->Width();
   window->SetName("PCIForm");
   window->SetCaption(name + " Cards installed");
   window->SetFormStyle(fsStayOnTop);
@@ -43,7 +46,7 @@ bool TSetupSupporter::BuildInstalledCards() {
   window->CloseButton = new TButton(window);
   window->CloseButton->SetParent(window);
   window->CloseButton->SetName("CloseButton");
-  window->CloseButton->SetBounds((window->Width() - 73) / 2, 105, 73, 25);
+  window->CloseButton->SetBounds((widthAsCreated - 73) / 2, 105, 73, 25);
   window->CloseButton->SetCancel(true);
   window->CloseButton->SetDefault(false);
   window->CloseButton->SetCaption("Close");

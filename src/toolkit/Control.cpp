@@ -195,11 +195,15 @@ void TControl::Click() {
   if (OnClick) OnClick(this);
 }
 
+// Qt does not repaint an opaque child widget for an update of its parent's area, so a windowed
+// control asks its own peer as well.
 void TControl::Invalidate() {
+  if (IsWindowed()) static_cast<TWinControl*>(this)->InvalidateArea(ClientRect());
   if (FParent && !FParent->Destroying()) FParent->InvalidateArea(BoundsRect());
 }
 
 void TControl::Repaint() {
+  if (IsWindowed()) static_cast<TWinControl*>(this)->RepaintArea(ClientRect());
   if (FParent) FParent->RepaintArea(BoundsRect());
 }
 

@@ -3,7 +3,7 @@
 #include <QFont>
 #include <QStringList>
 
-int TFont::Size() const { return -FHeight * 72 / 96; }
+int TFont::Size() const { return -RoundHalfEven(FHeight * 72 / 96.0); }
 
 void TFont::SetSize(int points) {
   FHeight = -RoundHalfEven(points * 96.0 / 72.0);

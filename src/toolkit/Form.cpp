@@ -120,8 +120,10 @@ void TForm::SetAutoSize(bool value) {
 
 void TForm::BoundsChanged() {
   if (FPeer && !FSyncingFromPeer && !(FWindowState == wsMaximized && FPeer->isVisible())) {
+    // With synchronous window-system events the move reports back the old size at once.
+    const QSize size(std::max(1, Width() - FFrameWidth), std::max(1, Height() - FFrameHeight));
     FPeer->move(Left(), Top());
-    FPeer->resize(std::max(1, Width() - FFrameWidth), std::max(1, Height() - FFrameHeight));
+    FPeer->resize(size);
   }
   if (FPeer) {
     FPeer->setMinimumSize(std::max(0, Constraints().MinWidth - FFrameWidth),
@@ -158,7 +160,13 @@ void TForm::PlaceBeforeShowing() {
 
 void TForm::VisibleChanged() {
   if (!Visible()) {
-    if (FPeer) FPeer->hide();
+    if (!FPeer) return;
+    const bool wasActive = Active();
+    FPeer->hide();
+    // As on the platform, the main window takes over the activation of a window it owns that
+    // hides; Qt's focus window would otherwise stay on the hidden one and block its activation.
+    TForm* mainForm = Application ? Application->MainForm() : nullptr;
+    if (wasActive && mainForm && mainForm != this && mainForm->Showing()) mainForm->FPeer->activateWindow();
     return;
   }
   Handle();

@@ -19,7 +19,7 @@ void BoardFormFixture::SetUp() {
   form->Show();
   Settle();
   if (dismissHelp) {
-    Tick();
+    if (form->SetSup->ShowHelpPending()) Tick();
     form->SetSup->FHelpForm->Hide();
     Settle();
   }
