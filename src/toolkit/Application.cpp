@@ -39,7 +39,8 @@ void TApplication::Run() {
 
 void TApplication::Terminate() {
   FTerminated = true;
-  QApplication::quit();
+  // exit, not quit: Qt 6 lets open windows veto a quit, and ours hide rather than close.
+  QApplication::exit(0);
 }
 
 void TApplication::ProcessMessages() { QApplication::processEvents(); }

@@ -1,0 +1,400 @@
+#!/usr/bin/env python3
+"""Runs the real Settings program on a virtual display and drives it with xdotool.
+
+Usage: e2e.py PROGRAM OUTPUT_DIR SCENARIO
+Each scenario starts its own Xvfb (on a display number Xvfb picks itself) and openbox, checks
+what a person would see, saves screenshots into OUTPUT_DIR and ends everything it started.
+"""
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import time
+
+SCREEN = (1280, 800)
+BOARD_SIZE = (499, 498)
+BOARD_DESIGN_PLACE = (238, 58)
+MAROON = (128, 0, 0)
+GRAY = (128, 128, 128)
+
+# Circles: title, rectangle on the board picture, and the place of its explanation panel.
+CIRCLES = [
+    ("Base Address", (145, 260, 33, 84), (64, 104, 177, 153)),
+    ("IRQ Level", (68, 145, 36, 98), (375, 10, 257, 135)),
+    ("PPI 0 Connector", (89, 2, 312, 66), (656, 24, 194, 9)),
+    ("PPI 1 Connector", (88, 427, 313, 71), (752, 480, 194, 9)),
+    ("Counter/Timer Connector", (434, 310, 64, 65), (720, 248, 194, 9)),
+    ("Interrupt Enable Jumpers", (187, 235, 39, 47), (56, 424, 249, 121)),
+    ("I/O Buffer Jumper", (357, 192, 47, 21), (536, 384, 281, 100)),
+]
+CIRCLE = {title: (rect, panel) for title, rect, panel in CIRCLES}
+MEMO_HEIGHT = 58
+
+
+class Failure(Exception):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+def wait_for(predicate, what, timeout=5.0):
+    deadline = time.time() + timeout
+    while time.time() < deadline:
+        value = predicate()
+        if value:
+            return value
+        time.sleep(0.05)
+    raise Failure("timed out waiting for " + what)
+
+
+class Image:
+    """A screenshot as RGB pixels (read from a binary PPM written by ImageMagick)."""
+
+    def __init__(self, path):
+        with open(path, "rb") as f:
+            data = f.read()
+        fields = re.match(rb"P6\s+(\d+)\s+(\d+)\s+(\d+)\s", data)
+        self.width, self.height = int(fields.group(1)), int(fields.group(2))
+        self.pixels = data[fields.end():]
+
+    def pixel(self, x, y):
+        i = 3 * (y * self.width + x)
+        return tuple(self.pixels[i:i + 3])
+
+
+def near(colour, expected, tolerance=24):
+    return all(abs(a - b) <= tolerance for a, b in zip(colour, expected))
+
+
+class Session:
+    """Xvfb + openbox + the program, and the ways a person looks at and touches them."""
+
+    def __init__(self, program, output):
+        self.program, self.output = program, output
+        self.processes = []
+        read_end, write_end = os.pipe()
+        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
+                                 "%dx%dx24" % SCREEN, "-nolisten", "tcp"],
+                                pass_fds=(write_end,), stderr=subprocess.DEVNULL)
+        self.processes.append(xvfb)
+        os.close(write_end)
+        with os.fdopen(read_end) as f:
+            number = f.readline().strip()
+        self.env = dict(os.environ, DISPLAY=":" + number, QT_QPA_PLATFORM="xcb")
+        self.env.pop("WAYLAND_DISPLAY", None)
+        self.processes.append(subprocess.Popen(["openbox"], env=self.env,
+                                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+        time.sleep(0.5)
+        self.app = subprocess.Popen([program], env=self.env,
+                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.processes.append(self.app)
+        wait_for(lambda: self.window("Setup"), "the main window")
+
+    def close(self):
+        for process in reversed(self.processes):
+            if process.poll() is None:
+                process.terminate()
+                try:
+                    process.wait(5)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+
+    def run(self, *command):
+        return subprocess.run(command, env=self.env, capture_output=True, text=True).stdout
+
+    def xdotool(self, *arguments):
+        self.run("xdotool", *[str(a) for a in arguments])
+        time.sleep(0.15)
+
+    def window(self, title):
+        """The id of the visible window with exactly this title, or None."""
+        for line in self.run("xdotool", "search", "--onlyvisible", "--name",
+                             "^%s$" % re.escape(title)).split():
+            return line
+        return None
+
+    def geometry(self, window):
+        """Frame and client rectangles of a window, in screen pixels."""
+        info = self.run("xwininfo", "-id", window)
+        value = lambda key: int(re.search(key + r":\s+(-?\d+)", info).group(1))
+        x, y = value("Absolute upper-left X"), value("Absolute upper-left Y")
+        rx, ry = value("Relative upper-left X"), value("Relative upper-left Y")
+        w, h = value("Width"), value("Height")
+        return {"frame": (x - rx, y - ry), "client": (x, y, w, h)}
+
+    def screenshot(self, name):
+        path = os.path.join(self.output, name + ".png")
+        self.run("import", "-window", "root", path)
+        ppm = tempfile.NamedTemporaryFile(suffix=".ppm", delete=False).name
+        self.run("convert", path, ppm)
+        image = Image(ppm)
+        os.unlink(ppm)
+        return image
+
+    def move(self, x, y):
+        self.xdotool("mousemove", x, y)
+
+    def click(self, x, y):
+        self.move(x, y)
+        self.xdotool("click", 1)
+
+    def key(self, *keys):
+        self.xdotool("key", "--clearmodifiers", *keys)
+
+    def type(self, text):
+        self.xdotool("type", "--delay", 60, text)
+
+    # Where things are.
+    def main_frame_size(self):
+        client = self.geometry(self.window("Setup"))["client"]
+        frame = self.geometry(self.window("Setup"))["frame"]
+        return client[2] + 2 * (client[0] - frame[0]), client[3] + (client[1] - frame[1])
+
+    def board_origin(self, image):
+        """The photograph's top-left corner on the screen, found in a screenshot."""
+        width, height = self.main_frame_size()
+        centre_x = self.geometry(self.window("Setup"))["client"][0] + width // 2
+        top = next(y for y in range(60, image.height)
+                   if not near(image.pixel(centre_x, y), (255, 255, 255), 40))
+        left = next(x for x in range(0, image.width)
+                    if not near(image.pixel(x, top + 250), (255, 255, 255), 40))
+        return left, top
+
+    def expected_popup_frame(self, title):
+        """Where the popup of a circle opens: its panel's place moved as far as the picture."""
+        (_, panel) = CIRCLE[title]
+        width, height = self.main_frame_size()
+        board_left = (width - BOARD_SIZE[0]) // 2
+        board_top = (height - BOARD_SIZE[1]) // 2
+        left = board_left - (BOARD_DESIGN_PLACE[0] - panel[0])
+        top = board_top - (BOARD_DESIGN_PLACE[1] - panel[1])
+        outer_width = max(194, panel[2])
+        outer_height = max(122, panel[3] + 32 + MEMO_HEIGHT + 19)
+        left = 0 if left < 0 else min(left, SCREEN[0] - outer_width)
+        top = 0 if top < 0 else min(top, SCREEN[1] - outer_height)
+        return left, top
+
+    def circle_centre(self, origin, title):
+        (x, y, w, h), _ = CIRCLE[title]
+        return origin[0] + x + w // 2, origin[1] + y + h // 2
+
+    def popup_client(self, title):
+        return self.geometry(wait_for(lambda: self.window(title), title))["client"]
+
+    def dismiss_help(self):
+        """Start in the help window: it closes and opens the first circle's popup; close that."""
+        help_window = wait_for(lambda: self.window("Instructions for Settings utility"), "help window")
+        self.xdotool("windowactivate", "--sync", help_window)
+        self.key("Return")
+        self.press_done("Base Address")
+
+    def press_done(self, title):
+        x, y, w, h = self.popup_client(title)
+        self.click(x + w - 64 + 29, y + h - 44 + 12)
+        wait_for(lambda: not self.window(title), title + " to close")
+
+    def empty_spot(self):
+        return SCREEN[0] - 20, SCREEN[1] - 20
+
+
+def jumper_pixel(image, client, place, offset):
+    return image.pixel(client[0] + place[0] + offset[0], client[1] + place[1] + offset[1])
+
+
+def address_jumpers(image, client):
+    """A4..A9 as C (closed) or O (open), read from the drawn jumpers."""
+    states = ""
+    for bit in range(4, 10):
+        colour = jumper_pixel(image, client, (100, 17 * (bit - 5) + 24), (17, 4))
+        check(near(colour, MAROON) or near(colour, GRAY), "jumper A%d shows %s" % (bit, colour))
+        states += "C" if near(colour, MAROON) else "O"
+    return states
+
+
+# Scenarios ---------------------------------------------------------------------------------
+
+def startup(s):
+    width, height = s.main_frame_size()
+    check((width, height) == SCREEN, "main window is %dx%d, not maximised" % (width, height))
+    check("MAXIMIZED" in s.run("xprop", "-id", s.window("Setup"), "_NET_WM_STATE"), "not maximised")
+    wait_for(lambda: s.window("Instructions for Settings utility"), "the help window to open by itself")
+    image = s.screenshot("startup")
+    left, top = s.board_origin(image)
+    client = s.geometry(s.window("Setup"))["client"]
+    check(left == client[0] + (width - BOARD_SIZE[0]) // 2,
+          "picture at x %d, expected centred in the window" % left)
+    check(near(image.pixel(left + 100, top + 100), (27, 78, 45), 40), "no board photograph shown")
+
+
+def start_button(s):
+    help_window = wait_for(lambda: s.window("Instructions for Settings utility"), "help window")
+    s.xdotool("windowactivate", "--sync", help_window)
+    s.key("Return")
+    wait_for(lambda: not s.window("Instructions for Settings utility"), "help window to close")
+    popup = wait_for(lambda: s.window("Base Address"), "the Base Address popup")
+    check(abs(s.geometry(popup)["frame"][0] - s.expected_popup_frame("Base Address")[0]) <= 2,
+          "Base Address popup is not at its panel's place")
+    s.move(*s.empty_spot())
+    time.sleep(0.3)
+    check(s.window("Base Address"), "the popup that Start opened is not pinned")
+    s.screenshot("start-button")
+
+
+def hover_each_circle(s):
+    s.dismiss_help()
+    origin = s.board_origin(s.screenshot("before-hover"))
+    for title, _, _ in CIRCLES:
+        s.move(*s.circle_centre(origin, title))
+        popup = wait_for(lambda: s.window(title), "the popup of " + title)
+        frame = s.geometry(popup)["frame"]
+        expected = s.expected_popup_frame(title)
+        check(abs(frame[0] - expected[0]) <= 2 and abs(frame[1] - expected[1]) <= 2,
+              "%s popup at %s, expected %s" % (title, frame, expected))
+        if title == "Base Address":
+            s.screenshot("hover-base-address")
+        s.move(*s.empty_spot())
+        wait_for(lambda: not s.window(title), "the popup of %s to close" % title)
+
+
+def click_pins(s):
+    s.dismiss_help()
+    origin = s.board_origin(s.screenshot("before-click"))
+    s.click(*s.circle_centre(origin, "IRQ Level"))
+    s.move(*s.empty_spot())
+    time.sleep(0.3)
+    check(s.window("IRQ Level"), "a clicked circle's popup closed when the mouse left")
+    s.screenshot("pinned-irq")
+    s.press_done("IRQ Level")
+
+
+def menus(s):
+    s.dismiss_help()
+    s.click(*s.empty_spot())
+    s.key("alt+s")
+    s.key("Return")
+    wait_for(lambda: s.window("Base Address"), "the menu to open Base Address")
+    s.move(*s.empty_spot())
+    time.sleep(0.3)
+    check(s.window("Base Address"), "a popup opened from the menu is not pinned")
+    s.click(*s.empty_spot())
+    s.key("alt+s")
+    s.screenshot("settings-menu-checked")
+    s.key("Return")
+    wait_for(lambda: not s.window("Base Address"), "a checked entry to close its popup")
+    s.key("alt+o")
+    s.key("Down")
+    s.key("Return")
+    wait_for(lambda: s.window("PPI 1 Connector"), "the Options menu to open PPI 1 Connector")
+    # Next steps to the following entry of the same menu, Previous back, wrapping around.
+    x, y, w, h = s.popup_client("PPI 1 Connector")
+    s.click(x + (w - 58) // 2 + 29, y + h - 44 + 12)
+    wait_for(lambda: s.window("Counter/Timer Connector"), "Next to open the next entry")
+    x, y, w, h = s.popup_client("Counter/Timer Connector")
+    s.click(x + (w - 58) // 2 + 29, y + h - 44 + 12)
+    wait_for(lambda: s.window("PPI 0 Connector"), "Next on the last entry to wrap to the first")
+    x, y, w, h = s.popup_client("PPI 0 Connector")
+    s.click(x + 6 + 29, y + h - 44 + 12)
+    wait_for(lambda: s.window("Counter/Timer Connector"), "Previous on the first entry to wrap")
+
+
+def base_address(s):
+    help_window = wait_for(lambda: s.window("Instructions for Settings utility"), "help window")
+    s.xdotool("windowactivate", "--sync", help_window)
+    s.key("Return")
+    client = s.popup_client("Base Address")
+    check(address_jumpers(s.screenshot("address-300"), client) == "CCCCOO", "300 is not shown")
+    s.click(client[0] + 24 + 30, client[1] + 60 + 10)  # into the edit box, after the text
+    s.key("End", "BackSpace", "BackSpace", "BackSpace")
+    s.type("1f0")
+    check(address_jumpers(s.screenshot("address-1F0"), client) == "OOOOOC", "1F0 is not shown")
+    s.click(client[0] + 100 + 17, client[1] + 7 + 9)  # the A4 jumper closes: 1E0, text selected
+    check(address_jumpers(s.screenshot("address-1E0"), client) == "COOOOC", "clicking A4 failed")
+    s.type("2")  # replaces the selected text
+    check(address_jumpers(s.screenshot("address-2"), client) == "CCCCCC", "typed 2 is not shown")
+
+
+def irq_interrupt_buffer(s):
+    s.dismiss_help()
+    origin = s.board_origin(s.screenshot("before-panels"))
+    s.click(*s.circle_centre(origin, "IRQ Level"))
+    client = s.popup_client("IRQ Level")
+    s.click(client[0] + 208 + 17, client[1] + 75 + 9)  # the jumper labelled 10
+    s.click(client[0] + 208 + 17, client[1] + 7 + 9)   # the jumper labelled 3
+    image = s.screenshot("irq-3")
+    check(near(jumper_pixel(image, client, (208, 7), (17, 4)), MAROON), "IRQ 3 jumper not closed")
+    check(near(jumper_pixel(image, client, (208, 75), (17, 4)), GRAY), "IRQ 10 jumper still closed")
+    s.press_done("IRQ Level")
+
+    s.click(*s.circle_centre(origin, "Interrupt Enable Jumpers"))
+    client = s.popup_client("Interrupt Enable Jumpers")
+    check(near(jumper_pixel(s.screenshot("ien-start"), client, (60, 40), (9, 3)), MAROON),
+          "interrupt 0 jumper does not start on IEN")
+    s.click(client[0] + 60 + 9, client[1] + 40 + 21)
+    image = s.screenshot("ien-gated")
+    check(near(jumper_pixel(image, client, (60, 40), (9, 39)), MAROON), "interrupt 0 jumper not on INP")
+    s.press_done("Interrupt Enable Jumpers")
+
+    s.click(*s.circle_centre(origin, "I/O Buffer Jumper"))
+    client = s.popup_client("I/O Buffer Jumper")
+    s.click(client[0] + 115 + 21, client[1] + 16 + 9)
+    image = s.screenshot("buffer-ben")
+    check(near(jumper_pixel(image, client, (115, 16), (39, 9)), MAROON), "buffer jumper not on BEN")
+    check(near(jumper_pixel(image, client, (115, 16), (3, 9)), GRAY), "buffer jumper still on TST")
+
+
+def help_menu(s):
+    s.dismiss_help()
+    s.click(*s.empty_spot())
+    s.key("alt+h")
+    s.key("Return")
+    wait_for(lambda: s.window("Instructions for Settings utility"), "the help window from the menu")
+    s.click(*s.empty_spot())
+    s.key("alt+h")
+    s.key("Down")
+    s.key("Return")
+    wait_for(lambda: s.window("Technical Support"), "the support window from the menu")
+    s.screenshot("help-and-support")
+
+
+def exit_with_windows_open(s):
+    help_window = wait_for(lambda: s.window("Instructions for Settings utility"), "help window")
+    s.xdotool("windowactivate", "--sync", help_window)
+    s.key("Return")
+    wait_for(lambda: s.window("Base Address"), "the Base Address popup")
+    s.click(*s.empty_spot())
+    s.key("alt+h")
+    s.key("Down")
+    s.key("Return")
+    wait_for(lambda: s.window("Technical Support"), "the support window")
+    s.click(*s.empty_spot())
+    s.key("alt+f")
+    s.key("Return")
+    code = s.app.wait(10)
+    check(code == 0, "the program ended with code %s" % code)
+
+
+def main():
+    program, output, scenario = sys.argv[1:4]
+    output = os.path.join(output, scenario)
+    os.makedirs(output, exist_ok=True)
+    session = Session(program, output)
+    try:
+        globals()[scenario](session)
+        check(session.app.poll() is None or scenario == "exit_with_windows_open",
+              "the program ended by itself")
+    except Failure as failure:
+        session.screenshot("failure")
+        print("FAILED: %s (screenshots in %s)" % (failure, output))
+        return 1
+    finally:
+        session.close()
+    print("passed: " + scenario)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
