@@ -29,10 +29,9 @@ T* Make(TComponent* owner, TWinControl* parent, const char* name, TRect bounds) 
   return control;
 }
 
+// Labels keep auto-size on: the stored width fits the designer's font, ours may be wider.
 TLabel* MakeLabel(TComponent* owner, TWinControl* parent, const char* name, TRect bounds, const char* caption) {
   auto* label = Make<TLabel>(owner, parent, name, bounds);
-  label->SetAutoSize(false);
-  label->SetBounds(bounds.Left, bounds.Top, bounds.Width(), bounds.Height());
   label->SetCaption(caption);
   return label;
 }
