@@ -13,6 +13,11 @@ extern const unsigned char kMainIcon[];
 extern const unsigned kMainIconSize;
 
 int main(int argc, char** argv) {
+  // The popups open at places the program chooses, which Wayland does not allow: where the
+  // session also offers X11, use it.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+      !qEnvironmentVariableIsEmpty("DISPLAY"))
+    qputenv("QT_QPA_PLATFORM", "xcb");
   QApplication qtApplication(argc, argv);
   QApplication::setApplicationName("Settings");
   QApplication::setDesktopFileName("braxo-settings");

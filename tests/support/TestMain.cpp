@@ -12,7 +12,7 @@ QtMessageHandler standardHandler = nullptr;
 // The offscreen platform cannot raise windows and says so every time; the stacking that matters
 // is the toolkit's own.
 void QuietMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-  if (message.contains("does not support raise()")) return;
+  if (message.contains("does not support raise()") || message.contains("does not support grabbing")) return;
   if (standardHandler) standardHandler(type, context, message);
   else fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
 }
