@@ -44,6 +44,7 @@ void TMainForm::BasePanelEnter(TObject*) {
     jumper->SetBounds(100, top, jumper->Width(), jumper->Height());
     jumper->SetParent(BasePanel);
     jumper->SetClosed(bit <= 7);
+    jumper->SetHint("A" + std::to_string(bit));
     jumper->OnClick = [this](TObject* sender) { JumpersToBaseAddress(sender); };
 
     auto* label = new TLabel(this);

@@ -142,6 +142,11 @@ void TMainForm::CreateComponents() {
   IRQ6 = Make<TTwoJumper>(this, IRQPanel, "IRQ6", Bounds(208, 108, 34, 18));
   IRQ5 = Make<TTwoJumper>(this, IRQPanel, "IRQ5", Bounds(208, 92, 34, 17));
   IRQ4 = Make<TTwoJumper>(this, IRQPanel, "IRQ4", Bounds(208, 75, 34, 18));
+  // Names for screen readers: the IRQ each jumper stands for.
+  const std::pair<TTwoJumper*, const char*> irqNames[] = {{IRQ0, "IRQ 3"},  {IRQ1, "IRQ 4"},  {IRQ2, "IRQ 5"},
+                                                          {IRQ3, "IRQ 7"},  {IRQ4, "IRQ 10"}, {IRQ5, "IRQ 11"},
+                                                          {IRQ6, "IRQ 12"}};
+  for (const auto& [jumper, name] : irqNames) jumper->SetHint(name);
   IRQBox = MakeCombo(this, IRQPanel, "IRQBox", Bounds(32, 53, 105, 21), csDropDown, 0,
                      {"None", "IRQ3", "IRQ4", "IRQ5", "IRQ7", "IRQ10", "IRQ11", "IRQ12"});
 
@@ -163,6 +168,8 @@ void TMainForm::CreateComponents() {
   IN1Jumper = Make<TThreeJumper>(this, InterruptControlPanel, "IN1Jumper", Bounds(19, 40, 18, 43));
   IN1Jumper->SetJumperState(jsLeft);
   IN1Jumper->SetOrientation(otRight);
+  IN0Jumper->SetHint("Interrupt 0 jumper");
+  IN1Jumper->SetHint("Interrupt 1 jumper");
   Label1 = MakeLabel(this, InterruptControlPanel, "Label1", Bounds(16, 24, 24, 13), "IEN1");
   Label2 = MakeLabel(this, InterruptControlPanel, "Label2", Bounds(56, 24, 24, 13), "IEN0");
   Label7 = MakeLabel(this, InterruptControlPanel, "Label7", Bounds(56, 88, 24, 13), "INP0");
@@ -181,6 +188,7 @@ void TMainForm::CreateComponents() {
                              "is controlled by a register. "});
   TriStateJumper = Make<TThreeJumper>(this, BufferControl, "TriStateJumper", Bounds(115, 16, 43, 18));
   TriStateJumper->SetJumperState(jsLeft);
+  TriStateJumper->SetHint("I/O buffer jumper");
   Label13 = MakeLabel(this, BufferControl, "Label13", Bounds(155, 40, 22, 13), "BEN");
   Label14 = MakeLabel(this, BufferControl, "Label14", Bounds(99, 40, 21, 13), "TST");
   TriStateBox = MakeCombo(this, BufferControl, "TriStateBox", Bounds(24, 72, 241, 21), csDropDownList, 0,

@@ -1,6 +1,7 @@
 #include "SetupCtrls/BoardHighlight.h"
 
 #include "SetupCtrls/BoardImage.h"
+#include "SetupCtrls/PopupForm.h"
 #include "SetupCtrls/RingShading.h"
 #include "SetupCtrls/RadioPanel.h"
 #include "SetupCtrls/TitleNames.h"
@@ -129,6 +130,15 @@ void TBoardHighlight::SetEmphasis(bool value, bool propagate) {
       ++index;
     }
   }
+}
+
+bool TBoardHighlight::AccessibleChecked() const { return FPopup && FPopup->Visible() && FPinned; }
+
+void TBoardHighlight::AccessiblePress() {
+  if (AccessibleChecked())
+    DoneClick(this);
+  else
+    MenuEntryClick(this);
 }
 
 void TBoardHighlight::ClearHover() {

@@ -48,6 +48,12 @@ class TBoardHighlight : public TGraphicControl {
   const TBitmap& GlowBitmap() const { return FGlowBitmap; }
 
   void Paint() override;
+  TAccessibleRole AccessibleRole() const override { return arPushButton; }
+  std::string AccessibleName() const override { return FPlainTitle; }
+  // Pressed while its popup is pinned on screen.
+  bool AccessibleChecked() const override;
+  // Opens and pins the popup as the menu entry does, or closes a pinned one.
+  void AccessiblePress() override;
   void RenderStateBitmaps();
   void SetEmphasis(bool value, bool propagate);
   void ClearHover();

@@ -55,3 +55,11 @@ void TThreeJumper::DrawUnrotated(TCanvas& canvas, int width, int height) {
   for (int x : {outerX, middleX, width - outerX})
     canvas.Ellipse(x - radius, centerY - radius, x + radius, centerY + radius);
 }
+
+std::string TThreeJumper::AccessibleValue() const {
+  switch (FJumperState) {
+    case jsLeft: return "on the left pair";
+    case jsRight: return "on the right pair";
+    case jsOpen: default: return "off the posts";
+  }
+}

@@ -19,6 +19,8 @@ class TThreeJumper : public TJumperDrawing {
   // Forbidding the open state moves an open cap onto the left pins.
   void SetAllowOpen(bool value);
   void Click() override;
+  TAccessibleRole AccessibleRole() const override { return arIndicator; }
+  std::string AccessibleValue() const override;
 
  protected:
   void DrawUnrotated(TCanvas& canvas, int width, int height) override;

@@ -10,6 +10,8 @@ class TTwoJumper : public TJumperDrawing {
   // Only repaints: no event, no radio behaviour.
   void SetClosed(bool value);
   void Click() override;
+  TAccessibleRole AccessibleRole() const override { return arCheckBox; }
+  bool AccessibleChecked() const override { return FClosed; }
 
  protected:
   void DrawUnrotated(TCanvas& canvas, int width, int height) override;

@@ -8,6 +8,7 @@
 #include "toolkit/MouseTracker.h"
 #include "toolkit/Win32.h"
 #include "toolkit/qt/EventHub.h"
+#include "toolkit/qt/WindowlessAccessible.h"
 
 TApplication* Application = nullptr;
 
@@ -22,6 +23,7 @@ void CallSafely(TObject* sender, const std::function<void()>& action) {
 TApplication::TApplication() : TComponent(nullptr), FEventHub(new EventHub) {
   Application = this;
   QApplication::setQuitOnLastWindowClosed(false);
+  InstallAccessibility();
 }
 
 TApplication::~TApplication() {

@@ -4,6 +4,7 @@
 
 #include "toolkit/Form.h"
 #include "toolkit/MouseTracker.h"
+#include "toolkit/qt/WindowlessAccessible.h"
 #include "toolkit/WinControl.h"
 
 TControl::TControl(TComponent* AOwner) : TComponent(AOwner) {
@@ -16,6 +17,7 @@ TControl::TControl(TComponent* AOwner) : TComponent(AOwner) {
 TControl::~TControl() {
   MarkDestroying();
   MouseTracker::Instance().Forget(this);
+  ForgetAccessible(this);
   SetParent(nullptr);
 }
 
@@ -190,6 +192,11 @@ void TControl::SetText(const std::string& value) {
 }
 
 void TControl::TextChanged() { Invalidate(); }
+
+std::string TControl::AccessibleName() const {
+  if (!FText.empty()) return FText;
+  return FHint.empty() ? Name() : FHint;
+}
 
 void TControl::Click() {
   if (OnClick) OnClick(this);

@@ -76,6 +76,17 @@ class TControl : public TComponent {
   virtual std::string Text() const { return FText; }
   virtual void SetText(const std::string& value);
 
+  const std::string& Hint() const { return FHint; }
+  void SetHint(const std::string& value) { FHint = value; }
+  // What assistive technology is told: the role, a name (the caption, else the hint, else the
+  // component name), whether it is checked or pressed, and a value in words.
+  virtual TAccessibleRole AccessibleRole() const { return arClient; }
+  virtual std::string AccessibleName() const;
+  virtual bool AccessibleChecked() const { return false; }
+  virtual std::string AccessibleValue() const { return {}; }
+  // The press or toggle action of assistive technology.
+  virtual void AccessiblePress() { Click(); }
+
   TNotifyEvent OnClick;
   // The click of a left button pressed and released over the control.
   virtual void Click();
@@ -126,6 +137,7 @@ class TControl : public TComponent {
   TFont FFont;
   bool FParentFont = true;
   std::string FText;
+  std::string FHint;
   TRect FAnchorOrigin;
   int FAnchorParentWidth = 0, FAnchorParentHeight = 0;
 };

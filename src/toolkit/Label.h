@@ -10,6 +10,7 @@ class TLabel : public TGraphicControl {
   bool Transparent() const { return FTransparent; }
   void SetTransparent(bool value);
   bool CanAutoSize(int& newWidth, int& newHeight) override;
+  TAccessibleRole AccessibleRole() const override { return arStaticText; }
   void Paint() override;
 
  protected:

@@ -61,6 +61,8 @@ enum TComboBoxStyle : std::uint8_t { csDropDown, csSimple, csDropDownList };
 enum TStatusPanelBevel : std::uint8_t { pbNone, pbLowered, pbRaised };
 enum TPenStyle : std::uint8_t { psSolid, psDash, psDot, psClear };
 enum TBrushStyle : std::uint8_t { bsSolidBrush, bsClearBrush };
+// What a control is, for assistive technology.
+enum TAccessibleRole : std::uint8_t { arClient, arPushButton, arCheckBox, arIndicator, arStaticText };
 
 // Rounds to the nearest integer, halves to even.
 int RoundHalfEven(double value);

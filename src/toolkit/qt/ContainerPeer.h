@@ -9,6 +9,7 @@ class TWinControl;
 class ContainerPeer : public QWidget {
  public:
   ContainerPeer(TWinControl* control, QWidget* parent = nullptr);
+  TWinControl* Control() const { return FControl; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
