@@ -3,7 +3,10 @@
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
+#include <chrono>
+#include <memory>
 
+#include "FirstPaintProbe.h"
 #include "template.h"
 #include "toolkit/Application.h"
 #include "toolkit/Font.h"
@@ -13,6 +16,7 @@ extern const unsigned char kMainIcon[];
 extern const unsigned kMainIconSize;
 
 int main(int argc, char** argv) {
+  const auto started = std::chrono::steady_clock::now();
   // The popups open at places the program chooses, which Wayland does not allow: where the
   // session also offers X11, use it.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
@@ -30,6 +34,9 @@ int main(int argc, char** argv) {
   TMainForm* mainForm = nullptr;
   CallSafely(nullptr, [&] { application.CreateForm(mainForm); });
   if (!mainForm) return 1;
+  std::unique_ptr<FirstPaintProbe> probe;
+  if (qEnvironmentVariableIsSet("SETTINGS_BENCH_FIRST_PAINT"))
+    probe = std::make_unique<FirstPaintProbe>(mainForm->Handle(), started);
   application.Run();
   return 0;
 }

@@ -73,9 +73,7 @@ void TSetupSupporter::BuildHelpForm() {
   help->SetFormStyle(fsStayOnTop);
   help->SetPosition(poMainFormCenter);
 
-  help->HelpLabel = new TLabel(help);
-  help->HelpLabel->SetParent(help);
-  help->HelpLabel->SetName("HelpLabel");
+  help->HelpLabel = PlaceOn<TLabel>(help, "HelpLabel", Bounds(0, 0, 65, 17));
   help->HelpLabel->SetAlign(alTop);
   help->HelpLabel->SetAlignment(taCenter);
   help->HelpLabel->SetCaption("How to use this program");
@@ -83,22 +81,16 @@ void TSetupSupporter::BuildHelpForm() {
   help->HelpLabel->Font().SetSize(12);
   help->HelpLabel->Font().SetStyle(fsBold);
 
-  help->HelpRich = new TRichEdit(help);
-  help->HelpRich->SetParent(help);
-  help->HelpRich->SetName("HelpRich");
-  help->HelpRich->SetBounds(0, 24, 305, 73);
+  help->HelpRich = PlaceOn<TRichEdit>(help, "HelpRich", Bounds(0, 24, 305, 73));
   help->HelpRich->SetReadOnly(true);
   help->HelpRich->SetScrollBars(ssVertical);
   help->HelpRich->SetColor(0x00DDDDDD);
   TMemoryStream document(HelpDocument());
   help->HelpRich->LoadFromStream(document);
 
-  help->StartButton = new TButton(help);
-  help->StartButton->SetParent(help);
-  help->StartButton->SetName("StartButton");
+  help->StartButton = PlaceOn<TButton>(help, "StartButton", Bounds(0, 105, 173, 25));
   help->StartButton->SetDefault(true);
   help->StartButton->SetCancel(true);
-  help->StartButton->SetBounds(help->StartButton->Left(), 105, 173, 25);
   help->StartButton->SetCaption("Start");
   help->StartButton->SetTabOrder(0);
   help->StartButton->OnClick = [help](TObject* sender) { help->StartButtonClick(sender); };
@@ -124,29 +116,12 @@ void TSetupSupporter::BuildTechForm() {
   tech->SetFormStyle(fsStayOnTop);
   tech->SetPosition(poDefaultPosOnly);
 
-  tech->TechMemo = new TMemo(tech);
-  tech->TechMemo->SetParent(tech);
-  tech->TechMemo->SetName("TechMemo");
-  tech->TechMemo->SetBounds(8, 8, 305, 89);
-  tech->TechMemo->SetReadOnly(true);
-  tech->TechMemo->SetScrollBars(ssVertical);
+  tech->TechMemo = PlaceTextMemo(tech, "TechMemo");
   tech->TechMemo->SetText(SupportText());
-
-  tech->CloseButton = new TButton(tech);
-  tech->CloseButton->SetParent(tech);
-  tech->CloseButton->SetName("CloseButton");
-  tech->CloseButton->SetBounds(165, 105, 73, 25);
-  tech->CloseButton->SetCancel(true);
-  tech->CloseButton->SetDefault(false);
-  tech->CloseButton->SetCaption("Close");
-  tech->CloseButton->SetTabOrder(0);
-  tech->CloseButton->OnClick = [this](TObject* sender) { HideParentForm(sender); };
-
-  tech->SetAutoSize(true);
-  tech->SetAutoSize(false);
-  tech->TechMemo->SetAnchors(akLeft | akTop | akRight | akBottom);
+  tech->CloseButton = PlaceCloseButton(tech, 165, [this](TObject* sender) { HideParentForm(sender); });
+  FitAroundMemoAndButton(tech, tech->TechMemo, tech->CloseButton);
+  // Centred again for the fitted width.
   tech->CloseButton->SetLeft((tech->ClientWidth() - tech->CloseButton->Width()) / 2);
-  tech->CloseButton->SetAnchors(akBottom);
 }
 
 void TSetupSupporter::SetHeaderText(bool found) {

@@ -33,30 +33,15 @@ bool TSetupSupporter::BuildInstalledCards() {
   window->SetPosition(poDefaultPosOnly);
   window->Show();
 
-  window->PCIMemo = new TMemo(window);
-  window->PCIMemo->SetParent(window);
-  window->PCIMemo->SetName("PCIMemo");
-  window->PCIMemo->SetBounds(8, 8, 305, 89);
+  window->PCIMemo = PlaceTextMemo(window, "PCIMemo");
   window->PCIMemo->Font().SetName("Tahoma");
   window->PCIMemo->Font().SetSize(10);
   window->PCIMemo->Font().SetStyle(fsBold);
-  window->PCIMemo->SetReadOnly(true);
-  window->PCIMemo->SetScrollBars(ssVertical);
 
-  window->CloseButton = new TButton(window);
-  window->CloseButton->SetParent(window);
-  window->CloseButton->SetName("CloseButton");
-  window->CloseButton->SetBounds((widthAsCreated - 73) / 2, 105, 73, 25);
-  window->CloseButton->SetCancel(true);
-  window->CloseButton->SetDefault(false);
-  window->CloseButton->SetCaption("Close");
-  window->CloseButton->SetTabOrder(0);
-  window->CloseButton->OnClick = [this](TObject* sender) { HideParentForm(sender); };
-
-  window->SetAutoSize(true);
-  window->SetAutoSize(false);
-  window->PCIMemo->SetAnchors(akLeft | akTop | akRight | akBottom);
-  window->CloseButton->SetAnchors(akBottom);
+  window->CloseButton =
+      PlaceCloseButton(window, (widthAsCreated - 73) / 2, [this](TObject* sender) { HideParentForm(sender); });
+  // Unlike the support window's, this button keeps its place after the fitting.
+  FitAroundMemoAndButton(window, window->PCIMemo, window->CloseButton);
 
   BindDriver();
   bool found = false;

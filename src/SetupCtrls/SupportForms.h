@@ -5,6 +5,22 @@
 #include "toolkit/Memo.h"
 #include "toolkit/RichEdit.h"
 
+// A control owned by and placed on window.
+template <typename T>
+T* PlaceOn(TForm* window, const char* name, TRect bounds) {
+  auto* control = new T(window);
+  control->SetParent(window);
+  control->SetName(name);
+  control->SetBounds(bounds.Left, bounds.Top, bounds.Width(), bounds.Height());
+  return control;
+}
+// The read-only text memo of the support and installed-cards windows.
+TMemo* PlaceTextMemo(TForm* window, const char* name);
+// Their Close button, which Esc presses.
+TButton* PlaceCloseButton(TForm* window, int left, TNotifyEvent onClick);
+// Fits the window to its controls once; the memo then grows with it, the button keeps to the bottom.
+void FitAroundMemoAndButton(TForm* window, TWinControl* memo, TButton* button);
+
 // The help window: how to use the program, and the Start button that leads to the first circle.
 class THelpForm : public TForm {
  public:
