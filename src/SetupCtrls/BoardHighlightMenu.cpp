@@ -111,7 +111,7 @@ void TBoardHighlight::MenuEntryClick(TObject* Sender) {
   if (IsExactly<TMenuItem>(item) && item->Checked()) {
     if (FPopup) {
       FPopup->Close();
-    } else if (dynamic_cast<TBoardImage*>(Parent())) {
+    } else if (IsExactly<TBoardImage>(Parent())) {
       ForEachLinked([&](TBoardHighlight* linked) {
         if (linked->FPopup) linked->MenuEntryClick(Sender);
       });

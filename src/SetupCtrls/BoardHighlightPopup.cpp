@@ -72,7 +72,7 @@ void TBoardHighlight::PinPopup() {
     FPinned = true;
     CheckMenuEntry(true);
   }
-  if (dynamic_cast<TBoardImage*>(Parent()))
+  if (IsExactly<TBoardImage>(Parent()))
     ForEachLinked([](TBoardHighlight* linked) { linked->PinLinkedPopup(); });
 }
 
@@ -160,27 +160,27 @@ void TBoardHighlight::BuildPopupWindow() {
   status->AddPanel().Bevel = pbNone;
   popup->PopupStatus = status;
 
-  struct ButtonSpec {
+  struct ButtonPlan {
     const char* caption;
     const char* name;
     int left;
     TAnchors anchors;
     void (TBoardHighlight::*handler)(TObject*);
   };
-  const ButtonSpec buttons[] = {
+  const ButtonPlan buttons[] = {
       {"Previous", "PreviousButton", 6, akLeft | akBottom, &TBoardHighlight::PreviousClick},
       {"Next", "NextButton", (clientWidth - kButtonWidth) / 2, akBottom, &TBoardHighlight::NextClick},
       {"Done", "DoneButton", clientWidth - 64, akRight | akBottom, &TBoardHighlight::DoneClick},
   };
   TButton* doneButton = nullptr;
-  for (const ButtonSpec& spec : buttons) {
+  for (const ButtonPlan& plan : buttons) {
     auto* button = new TButton(popup);
-    button->SetName(spec.name);
-    button->SetCaption(spec.caption);
+    button->SetName(plan.name);
+    button->SetCaption(plan.caption);
     button->SetParent(popup);
-    button->SetBounds(spec.left, clientHeight - 44, kButtonWidth, kButtonHeight);
-    button->SetAnchors(spec.anchors);
-    auto handler = spec.handler;
+    button->SetBounds(plan.left, clientHeight - 44, kButtonWidth, kButtonHeight);
+    button->SetAnchors(plan.anchors);
+    auto handler = plan.handler;
     button->OnClick = [this, handler](TObject* sender) { (this->*handler)(sender); };
     doneButton = button;
   }
@@ -213,7 +213,7 @@ void TBoardHighlight::PopupClose(TObject*, TCloseAction&) {
   CheckMenuEntry(false);
   if (FPopup) FPopup->FCloseOnLeave = false;
   ClearHover();
-  if (dynamic_cast<TBoardImage*>(Parent()))
+  if (IsExactly<TBoardImage>(Parent()))
     ForEachLinked([](TBoardHighlight* linked) { linked->ClearHover(); });
 }
 

@@ -3,16 +3,36 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
+// Every value the shading stores as a single is rounded to float. The operations in between are
+// exact in double (products of a float and a small integer or of two floats scaled by powers of
+// two), so double gives the same pixels as any wider type; only the sum of squares u² + v² can
+// need more than 53 bits, and keeps extended precision before its rounding.
 namespace {
 
-// Intermediate results carry extended precision and are rounded to single precision where the
-// shading stores a single; this keeps every pixel identical to the reference looks.
-float Single(long double value) { return static_cast<float>(value); }
+float Single(double value) { return static_cast<float>(value); }
 
+// The products and their sum are exact in double, so one rounding (halves to even) is exact.
 std::uint8_t Blend(std::uint8_t pixel, int colour, float m, float l) {
-  const long double value = static_cast<long double>(pixel) * m + static_cast<long double>(colour) * l;
-  return static_cast<std::uint8_t>(std::clamp(static_cast<int>(std::nearbyint(value)), 0, 255));
+  const double value = pixel * static_cast<double>(m) + colour * static_cast<double>(l);
+  return static_cast<std::uint8_t>(std::clamp(std::lrint(value), 0L, 255L));
+}
+
+// The ring strength h at a point inside the ellipse, d being its squared distance from the centre
+// in units of the axes; with glow, the ring's middle turns the pixel white.
+float RingStrength(float d, bool glow, std::uint8_t* pixel) {
+  constexpr double kInnerDisc = 0.5929;  // 0.77 squared; no float lies between it and its exact value
+  if (d < kInnerDisc) return 0.16f;
+  const float r = Single(std::sqrt(static_cast<double>(d)));
+  float h = Single(1 - std::fabs(r - 0.875) * 8);
+  if (!glow) return h;
+  h = Single(2.0 * h);
+  if (h > 1) {
+    pixel[0] = pixel[1] = pixel[2] = 255;
+    h = Single(2.0 - h);
+  }
+  return h;
 }
 
 }  // namespace
@@ -20,32 +40,22 @@ std::uint8_t Blend(std::uint8_t pixel, int colour, float m, float l) {
 void ShadeRing(TBitmap& bitmap, int lastX, int lastY, bool glow, TColor colour, float strength) {
   if (lastX < 1 || lastY < 1) return;  // too small to carry a ring
   const int red = colour & 0xFF, green = (colour >> 8) & 0xFF, blue = (colour >> 16) & 0xFF;
-  const float sx = Single(2.0L / lastX), sy = Single(2.0L / lastY);
-  constexpr long double kInnerDisc = 0.5929L;  // 0.77 squared, compared unrounded
+  const float sx = Single(2.0 / lastX), sy = Single(2.0 / lastY);
+  std::vector<long double> uSquared(lastX + 1);
+  for (int x = 0; x <= lastX; ++x) {
+    const float u = Single(x * static_cast<double>(sx) - 1);
+    uSquared[x] = static_cast<long double>(u) * u;
+  }
   for (int y = 0; y <= lastY; ++y) {
     std::uint8_t* row = bitmap.ScanLine(y);
-    const float v = Single(static_cast<long double>(y) * sy - 1);
+    const float v = Single(y * static_cast<double>(sy) - 1);
+    const long double vSquared = static_cast<long double>(v) * v;
     for (int x = 0; x <= lastX; ++x) {
-      const float u = Single(static_cast<long double>(x) * sx - 1);
-      const float d = Single(static_cast<long double>(u) * u + static_cast<long double>(v) * v);
+      const float d = static_cast<float>(uSquared[x] + vSquared);
       if (d >= 1) continue;
       std::uint8_t* pixel = row + 4 * x;  // blue, green, red, unused
-      float h;
-      if (d < kInnerDisc) {
-        h = 0.16f;
-      } else {
-        const float r = Single(std::sqrt(static_cast<long double>(d)));
-        h = Single(1 - std::fabs(static_cast<long double>(r) - 0.875L) * 8);
-        if (glow) {
-          h = Single(2.0L * h);
-          if (h > 1) {
-            pixel[0] = pixel[1] = pixel[2] = 255;
-            h = Single(2 - static_cast<long double>(h));
-          }
-        }
-      }
-      const float l = Single(static_cast<long double>(h) * strength);
-      const float m = Single(1 - static_cast<long double>(l));
+      const float l = Single(static_cast<double>(RingStrength(d, glow, pixel)) * strength);
+      const float m = Single(1.0 - l);
       pixel[0] = Blend(pixel[0], blue, m, l);
       pixel[1] = Blend(pixel[1], green, m, l);
       pixel[2] = Blend(pixel[2], red, m, l);

@@ -1,17 +1,146 @@
+// The road of one hover on the board form, driven by the simulated mouse.
 #include <gtest/gtest.h>
 
-#include "SetupCtrls/PopupForm.h"
-#include "support/BoardFormFixture.h"
+#include <QAction>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+#include "BoardPopupFixture.h"
 #include "support/MouseHarness.h"
+#include "toolkit/Button.h"
+#include "toolkit/Memo.h"
+#include "toolkit/StatusBar.h"
 
-using HoverTest = BoardFormFixture;
+namespace {
 
-TEST_F(HoverTest, EnteringACircleOpensItsPopupAndLeavingClosesIt) {
-  MouseHarness::MoveOnto(form->BaseHighlight);
-  ASSERT_NE(form->BaseHighlight->Popup(), nullptr);
-  EXPECT_TRUE(form->BaseHighlight->Popup()->Visible());
-  EXPECT_TRUE(form->BaseHighlight->Hovered());
-  MouseHarness::MoveTo({1000, 20});
-  EXPECT_FALSE(form->BaseHighlight->Popup()->Visible());
-  EXPECT_FALSE(form->BaseHighlight->Hovered());
+class HoverTest : public BoardPopupFixture {
+ protected:
+  TBoardHighlight* circle() const { return form->BaseHighlight; }
+  TPopupForm* popup() const { return circle()->Popup(); }
+  TMenuItem* entry() const { return Entry("BaseAddress1"); }
+
+  void ExpectClosed() {
+    EXPECT_FALSE(popup()->Visible());
+    EXPECT_FALSE(circle()->Hovered());
+    EXPECT_FALSE(popup()->FCloseOnLeave);
+    EXPECT_FALSE(entry()->Checked());
+  }
+};
+
+TEST_F(HoverTest, EnteringOpensAnUnpinnedPopupAndLeavingToOutsideClosesIt) {
+  MouseHarness::MoveOnto(circle());
+  ASSERT_NE(popup(), nullptr);
+  EXPECT_TRUE(popup()->Visible());
+  EXPECT_TRUE(circle()->Hovered());
+  EXPECT_FALSE(circle()->Pinned());
+  EXPECT_FALSE(popup()->FCloseOnLeave);
+  EXPECT_FALSE(entry()->Checked());
+  EXPECT_TRUE(popup()->Active());
+  EXPECT_TRUE(circle()->Emphasized()) << "the active popup makes its circle glow";
+
+  MouseHarness::MoveTo(kOutside);
+  ExpectClosed();
+  EXPECT_FALSE(circle()->Emphasized());
 }
+
+TEST_F(HoverTest, LeavingIntoThePopupPinsItUntilTheMouseLeavesThePopup) {
+  MouseHarness::MoveOnto(circle());
+  auto* memo = Part<TMemo>(popup(), "StatusMemo");
+  MouseHarness::MoveOnto(memo);
+  EXPECT_TRUE(popup()->Visible());
+  EXPECT_TRUE(circle()->Pinned());
+  EXPECT_TRUE(popup()->FCloseOnLeave);
+  EXPECT_TRUE(entry()->Checked());
+
+  // From control to control inside the window, and over its bare surface.
+  for (TControl* inside : {static_cast<TControl*>(Part<TButton>(popup(), "DoneButton")),
+                           static_cast<TControl*>(form->BaseEdit), static_cast<TControl*>(form->BasePanel),
+                           static_cast<TControl*>(popup()->PopupStatus), static_cast<TControl*>(memo)}) {
+    MouseHarness::MoveOnto(inside);
+    ASSERT_TRUE(popup()->Visible()) << inside->Name();
+  }
+  MouseHarness::MoveOnto(memo, {memo->Width() + 2, 2});
+  EXPECT_TRUE(popup()->Visible()) << "the margin beside the memo is the window's own surface";
+
+  MouseHarness::MoveTo(kOutside);
+  ExpectClosed();
+}
+
+TEST_F(HoverTest, AClickPinsThePopupAgainstLeavingTheCircle) {
+  MouseHarness::MoveOnto(circle());
+  MouseHarness::Click();
+  EXPECT_TRUE(circle()->Pinned());
+  EXPECT_FALSE(popup()->FCloseOnLeave);
+  EXPECT_TRUE(entry()->Checked());
+  EXPECT_TRUE(popup()->Active());
+
+  MouseHarness::MoveTo(kOutside);
+  EXPECT_TRUE(popup()->Visible());
+  EXPECT_TRUE(entry()->Checked());
+  MouseHarness::MoveOnto(circle());
+  MouseHarness::MoveTo(kOutside);
+  EXPECT_TRUE(popup()->Visible()) << "leaving the circle of a pinned window changes nothing";
+
+  MouseHarness::ClickOn(Part<TButton>(popup(), "DoneButton"));
+  ExpectClosed();
+}
+
+TEST_F(HoverTest, AHiddenWindowShownAgainIsNoLongerPinned) {
+  MouseHarness::MoveOnto(circle());
+  MouseHarness::Click();
+  TPopupForm* first = popup();
+  MouseHarness::ClickOn(Part<TButton>(first, "DoneButton"));
+  MouseHarness::MoveTo(kOutside);
+
+  MouseHarness::MoveOnto(circle());
+  EXPECT_EQ(popup(), first) << "the window is reused";
+  EXPECT_TRUE(popup()->Visible());
+  EXPECT_TRUE(circle()->Emphasized()) << "the window is active again";
+  EXPECT_FALSE(circle()->Pinned());
+  EXPECT_FALSE(entry()->Checked());
+  MouseHarness::MoveTo(kOutside);
+  ExpectClosed();
+}
+
+TEST_F(HoverTest, EveryWayOfClosingHidesTheWindowAndClearsItsState) {
+  struct Closer {
+    const char* what;
+    std::function<void()> close;
+    TBoardHighlight* opened;  // the circle whose popup the closing opens, if any
+  };
+  const std::vector<Closer> closers = {
+      {"Done", [&] { MouseHarness::ClickOn(Part<TButton>(popup(), "DoneButton")); }, nullptr},
+      {"close box", [&] { popup()->Handle()->close(); }, nullptr},
+      {"Previous", [&] { MouseHarness::ClickOn(Part<TButton>(popup(), "PreviousButton")); }, form->BufferHighlight},
+      {"Next", [&] { MouseHarness::ClickOn(Part<TButton>(popup(), "NextButton")); }, form->IRQHighlight},
+      {"checked menu entry", [&] { entry()->Action()->trigger(); }, nullptr},
+  };
+  for (const Closer& closer : closers) {
+    SCOPED_TRACE(closer.what);
+    MouseHarness::MoveOnto(circle());
+    MouseHarness::MoveOnto(popup()->PopupStatus);
+    ASSERT_TRUE(popup()->FCloseOnLeave);
+    closer.close();
+    Settle();
+    ExpectClosed();
+    if (closer.opened) {
+      EXPECT_TRUE(closer.opened->Popup()->Visible());
+      closer.opened->Popup()->Close();
+    }
+    MouseHarness::MoveTo(kOutside);
+  }
+}
+
+TEST_F(HoverTest, ClosingFromTheKeyboardAndClickingTheRestingMouseShowsTheWindowAgain) {
+  MouseHarness::MoveOnto(circle());
+  MouseHarness::Click();
+  Part<TButton>(popup(), "DoneButton")->Click();
+  ASSERT_FALSE(popup()->Visible());
+  MouseHarness::Click();
+  EXPECT_TRUE(popup()->Visible());
+  EXPECT_TRUE(circle()->Pinned());
+  EXPECT_TRUE(entry()->Checked());
+}
+
+}  // namespace

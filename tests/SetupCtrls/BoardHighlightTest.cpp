@@ -1,0 +1,199 @@
+#include "SetupCtrls/BoardHighlight.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <functional>
+#include <vector>
+
+#include "HighlightScene.h"
+#include "toolkit/Win32.h"
+
+namespace {
+
+// Counts its paints, to tell whether a write asked for a repaint.
+class PaintCountingHighlight : public TBoardHighlight {
+ public:
+  using TBoardHighlight::TBoardHighlight;
+  void Paint() override {
+    ++Paints;
+    TBoardHighlight::Paint();
+  }
+  int Paints = 0;
+};
+
+// Not exactly a board picture: highlights on it stand alone, as on any other container.
+class DerivedBoardImage : public TBoardImage {
+ public:
+  using TBoardImage::TBoardImage;
+};
+
+using BoardHighlightTest = HighlightScene;
+
+// What the board picture shows at a point of the highlight, painted afresh.
+QRgb PaintedPixel(TBoardImage* board, TBoardHighlight* highlight, int x, int y) {
+  QImage image(board->Width(), board->Height(), QImage::Format_RGB32);
+  board->PaintTo(image, Rect(0, 0, board->Width(), board->Height()));
+  return image.pixel(highlight->Left() + x, highlight->Top() + y);
+}
+
+QRgb BitmapPixel(const TBitmap& bitmap, int x, int y) { return bitmap.Image().pixel(x, y); }
+
+std::vector<TControl*> Children(TWinControl* parent) {
+  std::vector<TControl*> children;
+  for (int i = 0; i < parent->ControlCount(); ++i) children.push_back(parent->Controls(i));
+  return children;
+}
+
+TEST_F(BoardHighlightTest, WritingTheCurrentTypeRequestsNoRepaint) {
+  auto* highlight = new PaintCountingHighlight(form);
+  highlight->SetParent(board);
+  Settle();
+  const int paints = highlight->Paints;
+  ASSERT_GT(paints, 0);
+
+  highlight->SetHighlightType(htSettings);
+  Settle();
+  EXPECT_EQ(highlight->Paints, paints);
+
+  highlight->SetHighlightType(htOptions);
+  Settle();
+  EXPECT_GT(highlight->Paints, paints);
+}
+
+TEST_F(BoardHighlightTest, ATypeChangeAfterTheFirstPaintKeepsTheLooks) {
+  TBoardHighlight* highlight = AddHighlight("&Jumper");
+  const QImage idle = highlight->IdleBitmap().Image().copy();
+  const QRgb shown = PaintedPixel(board, highlight, 30, 30);
+
+  highlight->SetHighlightType(htOptions);
+  Settle();
+  EXPECT_EQ(highlight->RingColor(), 0x00FF0000u);
+  EXPECT_EQ(highlight->IdleBitmap().Image(), idle);
+  EXPECT_EQ(PaintedPixel(board, highlight, 30, 30), shown);
+}
+
+TEST_F(BoardHighlightTest, PaintShowsTheLookOfHoverAndEmphasis) {
+  TBoardHighlight* highlight = AddHighlight("&Jumper");
+  highlight->SetCreatePopup(false);
+  const TBitmap& idle = highlight->IdleBitmap();
+  const TBitmap& hover = highlight->HoverBitmap();
+  const TBitmap& glow = highlight->GlowBitmap();
+  ASSERT_NE(BitmapPixel(idle, 30, 30), BitmapPixel(hover, 30, 30));
+  ASSERT_NE(BitmapPixel(hover, 30, 30), BitmapPixel(glow, 30, 30));
+
+  EXPECT_EQ(PaintedPixel(board, highlight, 30, 30), BitmapPixel(idle, 30, 30));
+  highlight->SetEmphasis(true, false);
+  EXPECT_EQ(PaintedPixel(board, highlight, 30, 30), BitmapPixel(hover, 30, 30));
+  highlight->Perform(CM_MOUSEENTER, 0, 0);
+  EXPECT_EQ(PaintedPixel(board, highlight, 30, 30), BitmapPixel(glow, 30, 30));
+  highlight->SetEmphasis(false, false);
+  EXPECT_EQ(PaintedPixel(board, highlight, 30, 30), BitmapPixel(hover, 30, 30));
+  EXPECT_EQ(PaintedPixel(board, highlight, 0, 0), BitmapPixel(idle, 0, 0)) << "corners show the background";
+}
+
+TEST_F(BoardHighlightTest, OffABoardPictureAHighlightPaintsAloneWithoutMenuOrLinks) {
+  struct Case {
+    const char* what;
+    std::function<TWinControl*()> makeParent;
+  };
+  const std::vector<Case> cases = {
+      {"plain container", [&] { return new TWinControl(form); }},
+      {"class derived from the board picture",
+       [&] {
+         auto* derived = new DerivedBoardImage(form);
+         derived->SetMenu(menu);
+         return derived;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TWinControl* parent = c.makeParent();
+    parent->SetParent(form);
+    parent->SetBounds(0, 340, 300, 80);
+    TBoardHighlight* first = AddHighlight("&Twin", htSettings, nullptr, parent);
+    TBoardHighlight* second = AddHighlight("&Twin", htSettings, nullptr, parent);
+
+    EXPECT_TRUE(first->Prepared());
+    EXPECT_EQ(first->IdleBitmap().Width(), 60);
+    EXPECT_EQ(first->MenuRef(), nullptr);
+    EXPECT_EQ(TopMenu("&Settings"), nullptr);
+
+    first->SetEmphasis(true, true);
+    EXPECT_TRUE(first->Emphasized());
+    EXPECT_FALSE(second->Emphasized());
+    EXPECT_EQ(Children(parent), (std::vector<TControl*>{second, first}));
+  }
+}
+
+TEST_F(BoardHighlightTest, EmphasisReachesTheLinkedHighlightsAndLiftsThemAll) {
+  TBoardHighlight* a = AddHighlight("&Linked");
+  TBoardHighlight* x = AddHighlight("&Other");
+  TBoardHighlight* b = AddHighlight("&Linked");
+  TBoardHighlight* c = AddHighlight("&Linked");
+  TBoardHighlight* y = AddHighlight("&Linked", htOptions);
+  for (bool value : {true, false}) {
+    SCOPED_TRACE(value ? "activation" : "deactivation");
+    for (TBoardHighlight* highlight : {y, c, b, x, a}) highlight->SendToBack();
+    ASSERT_EQ(Children(board), (std::vector<TControl*>{a, x, b, c, y}));
+
+    b->SetEmphasis(value, true);
+    EXPECT_EQ(Children(board), (std::vector<TControl*>{x, y, b, a, c}));
+    for (TBoardHighlight* linked : {a, b, c}) EXPECT_EQ(linked->Emphasized(), value);
+    for (TBoardHighlight* other : {x, y}) EXPECT_FALSE(other->Emphasized());
+  }
+}
+
+TEST_F(BoardHighlightTest, APanelServesOneLinkedGroupOnly) {
+  std::vector<std::string> boxes;
+  application->SetMessageBoxHandler([&](const std::string& text, const std::string&, unsigned) {
+    boxes.push_back(text);
+    return IDYES;
+  });
+  TRadioPanel* panel = AddPanel(Bounds(100, 350, 200, 60));
+  panel->SetName("SharedPanel");
+  TBoardHighlight* holder = AddHighlight("&One", htSettings, panel);
+  holder->SetName("Holder");
+  TBoardHighlight* linked = AddHighlight("&One");
+  TBoardHighlight* otherTitle = AddHighlight("&Two");
+  TBoardHighlight* otherType = AddHighlight("&One", htOptions);
+
+  for (TBoardHighlight* stranger : {otherTitle, otherType}) {
+    stranger->SetRadioPanel(panel);
+    EXPECT_EQ(stranger->RadioPanel(), nullptr);
+  }
+  EXPECT_TRUE(boxes.empty()) << "refused silently at run time";
+  linked->SetRadioPanel(panel);
+  EXPECT_EQ(linked->RadioPanel(), panel);
+
+  board->SetDesigning(true);
+  otherTitle->SetRadioPanel(panel);
+  EXPECT_EQ(boxes, std::vector<std::string>{"SharedPanel has already been assigned to Holder."});
+}
+
+TEST_F(BoardHighlightTest, ADesignedPanelChangeOffersToSynchroniseTheLinkedHighlights) {
+  std::vector<std::string> boxes;
+  int answer = IDNO;
+  application->SetMessageBoxHandler([&](const std::string& text, const std::string&, unsigned flags) {
+    boxes.push_back(text);
+    EXPECT_EQ(flags & 0xF, MB_YESNO);
+    return answer;
+  });
+  TBoardHighlight* changed = AddHighlight("&One");
+  TBoardHighlight* linked = AddHighlight("&One");
+  changed->SetName("Changed");
+  linked->SetName("Linked");
+  changed->SetDesigning(true);
+
+  for (int reply : {IDNO, IDYES}) {
+    answer = reply;
+    boxes.clear();
+    TRadioPanel* panel = AddPanel(Bounds(100, 350, 200, 60));
+    changed->SetRadioPanel(panel);
+    EXPECT_EQ(boxes, std::vector<std::string>{
+                         "Changed's RadioPanel property changed. Synchronize linked component Linked?"});
+    EXPECT_EQ(linked->RadioPanel() == panel, reply == IDYES);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,107 @@
+// The ring shading, seen through the three looks a highlight renders from what lies beneath it.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <utility>
+#include <vector>
+
+#include "SetupCtrls/BoardHighlight.h"
+#include "toolkit/Colors.h"
+#include "toolkit/WinControl.h"
+
+namespace {
+
+enum class Look { Idle, Hover, Glow };
+
+// A highlight painted once over a uniform grey window, which renders its three looks.
+class ShadedHighlight {
+ public:
+  ShadedHighlight(int grey, THighlightType type, int width = 65, int height = 65) {
+    FBackground.SetBounds(0, 0, 100, 100);
+    FBackground.SetColor(RGB(grey, grey, grey));
+    FHighlight = new TBoardHighlight(&FBackground);
+    FHighlight->SetParent(&FBackground);
+    FHighlight->SetBounds(10, 20, width, height);
+    FHighlight->SetHighlightType(type);
+    QImage buffer(100, 100, QImage::Format_RGB32);
+    FBackground.PaintTo(buffer, Rect(0, 0, 100, 100));
+  }
+
+  const TBitmap& Bitmap(Look look) const {
+    switch (look) {
+      case Look::Idle: return FHighlight->IdleBitmap();
+      case Look::Hover: return FHighlight->HoverBitmap();
+      case Look::Glow: break;
+    }
+    return FHighlight->GlowBitmap();
+  }
+
+  // The look's pixel as (red, green, blue); the bitmap stores blue, green, red.
+  TColor Pixel(Look look, int x, int y) const {
+    const std::uint8_t* pixel = Bitmap(look).ScanLine(y) + 4 * x;
+    return RGB(pixel[2], pixel[1], pixel[0]);
+  }
+
+ private:
+  TWinControl FBackground{nullptr};
+  TBoardHighlight* FHighlight = nullptr;
+};
+
+struct ShadeCase {
+  const char* what;
+  int grey;
+  THighlightType type;
+  int x, y;
+  Look look;
+  TColor expected;
+};
+
+const std::vector<ShadeCase> kShades = {
+    {"centre, inner disc", 128, htSettings, 32, 32, Look::Idle, RGB(138, 138, 118)},
+    {"centre, inner disc", 128, htSettings, 32, 32, Look::Hover, RGB(143, 143, 113)},
+    {"centre, inner disc", 128, htSettings, 32, 32, Look::Glow, RGB(148, 148, 108)},
+    {"d = 0.5625, still the inner disc", 128, htSettings, 56, 32, Look::Idle, RGB(138, 138, 118)},
+    {"d = 0.5625, still the inner disc", 128, htSettings, 56, 32, Look::Hover, RGB(143, 143, 113)},
+    {"d = 0.5625, still the inner disc", 128, htSettings, 56, 32, Look::Glow, RGB(148, 148, 108)},
+    {"r = 0.875, middle of the ring", 128, htSettings, 60, 32, Look::Idle, RGB(192, 192, 64)},
+    {"r = 0.875, middle of the ring", 128, htSettings, 60, 32, Look::Hover, RGB(223, 223, 32)},
+    {"r = 0.875, white glow line", 128, htSettings, 60, 32, Look::Glow, RGB(255, 255, 255)},
+    {"r = 0.8125", 128, htSettings, 58, 32, Look::Idle, RGB(160, 160, 96)},
+    {"r = 0.8125, doubled h exactly 1: full colour", 128, htSettings, 58, 32, Look::Glow, RGB(255, 255, 0)},
+    {"corner, outside the ellipse", 128, htSettings, 0, 0, Look::Idle, RGB(128, 128, 128)},
+    {"corner, outside the ellipse", 128, htSettings, 0, 0, Look::Hover, RGB(128, 128, 128)},
+    {"corner, outside the ellipse", 128, htSettings, 0, 0, Look::Glow, RGB(128, 128, 128)},
+    {"on the ellipse", 128, htSettings, 64, 32, Look::Idle, RGB(128, 128, 128)},
+    {"on the ellipse", 128, htSettings, 64, 32, Look::Hover, RGB(128, 128, 128)},
+    {"on the ellipse", 128, htSettings, 64, 32, Look::Glow, RGB(128, 128, 128)},
+    {"50.5 rounds down to even", 101, htSettings, 60, 32, Look::Idle, RGB(178, 178, 50)},
+    {"51.5 rounds up to even", 103, htSettings, 60, 32, Look::Idle, RGB(179, 179, 52)},
+    {"blue ring, centre", 128, htOptions, 32, 32, Look::Idle, RGB(123, 123, 133)},
+    {"blue ring, middle", 128, htOptions, 60, 32, Look::Idle, RGB(96, 96, 160)},
+};
+
+TEST(RingShading, LooksOverAUniformBackground) {
+  for (const ShadeCase& c : kShades) {
+    SCOPED_TRACE(testing::Message() << c.what << " at (" << c.x << ", " << c.y << "), look "
+                                    << static_cast<int>(c.look) << ", grey " << c.grey);
+    ShadedHighlight shaded(c.grey, c.type);
+    EXPECT_EQ(shaded.Pixel(c.look, c.x, c.y), c.expected);
+  }
+}
+
+TEST(RingShading, SizesBelowTwoStayUnshaded) {
+  const TColor grey = RGB(128, 128, 128);
+  for (auto [width, height] : {std::pair{1, 65}, std::pair{65, 1}, std::pair{1, 1}}) {
+    SCOPED_TRACE(testing::Message() << width << " x " << height);
+    ShadedHighlight shaded(128, htSettings, width, height);
+    for (Look look : {Look::Idle, Look::Hover, Look::Glow}) {
+      ASSERT_EQ(shaded.Bitmap(look).Width(), width);
+      for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) ASSERT_EQ(shaded.Pixel(look, x, y), grey) << x << ", " << y;
+    }
+  }
+  ShadedHighlight empty(128, htSettings, 0, 0);
+  EXPECT_TRUE(empty.Bitmap(Look::Idle).Empty());
+}
+
+}  // namespace

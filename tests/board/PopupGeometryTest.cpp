@@ -1,0 +1,150 @@
+// How the board form's popup windows are sized, filled and placed (window frames are 0 here).
+#include <gtest/gtest.h>
+
+#include <QWidget>
+#include <ostream>
+#include <vector>
+
+#include "BoardPopupFixture.h"
+#include "support/MouseHarness.h"
+#include "toolkit/Button.h"
+#include "toolkit/Memo.h"
+#include "toolkit/StatusBar.h"
+
+namespace {
+
+class PopupGeometryTest : public BoardPopupFixture {
+ protected:
+  TPopupForm* Open(TBoardHighlight* circle) {
+    MouseHarness::MoveOnto(circle);
+    MouseHarness::Click();
+    return circle->Popup();
+  }
+};
+
+struct PopupCase {
+  TBoardHighlight* TMainForm::*circle;
+  TRadioPanel* TMainForm::*panel;
+  int clientWidth, clientHeight;
+  TPoint place;  // the picture moved by (24, 77) when it centred itself
+  int nextLeft;
+};
+
+// The window is at least 194 x 122; a smaller panel leaves the extra space to its right and
+// between it and the memo.
+const std::vector<PopupCase> kPopups = {
+    {&TMainForm::BaseHighlight, &TMainForm::BasePanel, 194, 262, {88, 181}, 68},
+    {&TMainForm::IRQHighlight, &TMainForm::IRQPanel, 257, 244, {399, 87}, 99},
+    {&TMainForm::PPI2Highlight, &TMainForm::PPIPanel2, 194, 122, {680, 101}, 68},
+    {&TMainForm::BoardHighlight2, &TMainForm::PPIPanel1, 194, 122, {776, 557}, 68},
+    {&TMainForm::ADHighlight, &TMainForm::AD254CTRPanel, 194, 122, {744, 325}, 68},
+    {&TMainForm::InterruptControlHighlight, &TMainForm::InterruptControlPanel, 249, 230, {80, 501}, 95},
+    {&TMainForm::BufferHighlight, &TMainForm::BufferControl, 281, 209, {560, 461}, 111},
+};
+
+TEST_F(PopupGeometryTest, EachCircleOpensItsPanelWithMemoButtonsAndStatusBar) {
+  for (const PopupCase& c : kPopups) {
+    TBoardHighlight* circle = form->*c.circle;
+    TRadioPanel* panel = form->*c.panel;
+    SCOPED_TRACE(circle->Name());
+    const int panelWidth = panel->Width(), panelHeight = panel->Height();
+    TPopupForm* popup = Open(circle);
+    ASSERT_NE(popup, nullptr);
+    const int cw = c.clientWidth, ch = c.clientHeight, buttonTop = ch - 44;
+
+    EXPECT_EQ(popup->Caption(), circle->PlainTitle());
+    EXPECT_EQ(popup->Tag(), circle->HighlightType());
+    EXPECT_EQ(popup->BoundsRect(), Bounds(c.place.X, c.place.Y, cw, ch));
+    EXPECT_EQ(popup->ClientWidth(), cw);
+    EXPECT_EQ(popup->ClientHeight(), ch);
+    EXPECT_EQ(popup->Constraints().MinWidth, cw);
+    EXPECT_EQ(popup->Constraints().MinHeight, ch);
+
+    EXPECT_EQ(panel->Parent(), popup);
+    EXPECT_EQ(panel->BoundsRect(), Bounds(0, 0, panelWidth, panelHeight));
+    EXPECT_TRUE(panel->Visible());
+    EXPECT_TRUE(panel->Docked());
+    EXPECT_EQ(panel->Anchors(), panel->FinalAnchors());
+    EXPECT_EQ(popup->ActiveControl(), panel);
+
+    EXPECT_EQ(popup->PopupStatus->BoundsRect(), Bounds(0, ch - 19, cw, 19));
+    EXPECT_EQ(Part<TButton>(popup, "PreviousButton")->BoundsRect(), Bounds(6, buttonTop, 58, 25));
+    EXPECT_EQ(Part<TButton>(popup, "NextButton")->BoundsRect(), Bounds(c.nextLeft, buttonTop, 58, 25));
+    EXPECT_EQ(Part<TButton>(popup, "DoneButton")->BoundsRect(), Bounds(cw - 64, buttonTop, 58, 25));
+    auto* memo = Part<TMemo>(popup, "StatusMemo");
+    EXPECT_EQ(memo->BoundsRect(), Bounds(6, buttonTop - 6 - 58, cw - 12, 58));
+    EXPECT_EQ(memo->Lines().Items(), panel->Lines().Items());
+    EXPECT_TRUE(memo->ReadOnly());
+    EXPECT_EQ(memo->ScrollBars(), ssVertical);
+
+    Part<TButton>(popup, "DoneButton")->Click();
+  }
+}
+
+struct PlacementCase {
+  const char* what;
+  TRect panelBounds;  // on the main window, before the first hover
+  TPoint place;
+};
+
+void PrintTo(const PlacementCase& c, std::ostream* out) { *out << c.what; }
+
+class PlacementTest : public PopupGeometryTest, public testing::WithParamInterface<PlacementCase> {};
+
+TEST_P(PlacementTest, WindowsStayOnTheScreen) {
+  const PlacementCase& c = GetParam();
+  form->BasePanel->SetBounds(c.panelBounds.Left, c.panelBounds.Top, c.panelBounds.Width(), c.panelBounds.Height());
+  TPopupForm* popup = Open(form->BaseHighlight);
+  EXPECT_EQ(popup->Left(), c.place.X);
+  EXPECT_EQ(popup->Top(), c.place.Y);
+}
+
+// The screen is 1024 x 768; the base-address window is 194 x 262 unless its panel is wider.
+INSTANTIATE_TEST_SUITE_P(Panels, PlacementTest,
+                         testing::Values(PlacementCase{"left of the screen", Bounds(-100, 104, 177, 153), {0, 181}},
+                                         PlacementCase{"one pixel left of the screen", Bounds(-25, 104, 177, 153),
+                                                       {0, 181}},
+                                         PlacementCase{"across the right edge", Bounds(900, 104, 177, 153),
+                                                       {1024 - 194, 181}},
+                                         PlacementCase{"one pixel over the right edge", Bounds(807, 104, 177, 153),
+                                                       {1024 - 194, 181}},
+                                         PlacementCase{"touching the right edge", Bounds(806, 104, 177, 153),
+                                                       {1024 - 194, 181}},
+                                         PlacementCase{"wider than the screen", Bounds(64, 104, 1100, 153),
+                                                       {1024 - 1100, 181}},
+                                         PlacementCase{"above the screen", Bounds(64, -200, 177, 153), {88, 0}},
+                                         PlacementCase{"across the bottom edge", Bounds(64, 600, 177, 153),
+                                                       {88, 768 - 262}},
+                                         PlacementCase{"one pixel over the bottom edge", Bounds(64, 430, 177, 153),
+                                                       {88, 768 - 262}},
+                                         PlacementCase{"one pixel above the screen", Bounds(64, -78, 177, 153),
+                                                       {88, 0}}));
+
+TEST_F(PopupGeometryTest, TheNextButtonCentreTruncatesTheHalf) {
+  form->BasePanel->SetWidth(195);
+  EXPECT_EQ(Part<TButton>(Open(form->BaseHighlight), "NextButton")->Left(), 68);
+}
+
+TEST_F(PopupGeometryTest, AWiderAndTallerWindowGrowsTheMemoAndMovesTheButtons) {
+  TPopupForm* popup = Open(form->BaseHighlight);
+  popup->Handle()->resize(194 + 100, 262 + 100);
+  Settle();
+  EXPECT_EQ(popup->ClientWidth(), 294);
+  EXPECT_EQ(form->BasePanel->BoundsRect(), Bounds(0, 0, 177, 153));
+  EXPECT_EQ(Part<TMemo>(popup, "StatusMemo")->BoundsRect(), Bounds(6, 154, 282, 158));
+  EXPECT_EQ(Part<TButton>(popup, "PreviousButton")->BoundsRect(), Bounds(6, 318, 58, 25));
+  // The centre stays at half the width: 97 / 194 of 294 is 147.
+  EXPECT_EQ(Part<TButton>(popup, "NextButton")->BoundsRect(), Bounds(118, 318, 58, 25));
+  EXPECT_EQ(Part<TButton>(popup, "DoneButton")->BoundsRect(), Bounds(230, 318, 58, 25));
+  EXPECT_EQ(popup->PopupStatus->BoundsRect(), Bounds(0, 343, 294, 19));
+}
+
+TEST_F(PopupGeometryTest, AWindowCannotBeMadeSmallerThanItsFirstSize) {
+  TPopupForm* popup = Open(form->PPI2Highlight);
+  popup->Handle()->resize(100, 80);
+  Settle();
+  EXPECT_EQ(popup->Width(), 194);
+  EXPECT_EQ(popup->Height(), 122);
+}
+
+}  // namespace
