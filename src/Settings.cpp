@@ -12,11 +12,14 @@
 #include "toolkit/Font.h"
 #include "toolkit/JPEGImage.h"
 
+extern const unsigned char kBoardJpeg[];
+extern const unsigned kBoardJpegSize;
 extern const unsigned char kMainIcon[];
 extern const unsigned kMainIconSize;
 
 int main(int argc, char** argv) {
   const auto started = std::chrono::steady_clock::now();
+  DecodeJPEGAhead(kBoardJpeg, kBoardJpegSize);
   // The popups open at places the program chooses, which Wayland does not allow: where the
   // session also offers X11, use it.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&

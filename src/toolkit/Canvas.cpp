@@ -82,9 +82,36 @@ void TCanvas::DrawShape(int x1, int y1, int x2, int y2, InsideTest inside) {
   }
 }
 
+void TCanvas::FillSpan(int x1, int y1, int x2, int y2, TColor resolvedColor) {
+  const int left = std::max(x1 + FOrigin.X, FClip.Left), right = std::min(x2 + FOrigin.X, FClip.Right);
+  const int top = std::max(y1 + FOrigin.Y, FClip.Top), bottom = std::min(y2 + FOrigin.Y, FClip.Bottom);
+  if (left >= right) return;
+  const QRgb value = qRgb(GetRValue(resolvedColor), GetGValue(resolvedColor), GetBValue(resolvedColor));
+  for (int y = top; y < bottom; ++y) {
+    QRgb* row = reinterpret_cast<QRgb*>(FImage->scanLine(y));
+    std::fill(row + left, row + right, value);
+  }
+}
+
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
   Normalize(x1, y1, x2, y2);
-  DrawShape(x1, y1, x2, y2, [=](int x, int y) { return x >= x1 && x < x2 && y >= y1 && y < y2; });
+  if (!FImage || x1 >= x2 || y1 >= y2) return;
+  if (FPen.Style == psDash || FPen.Style == psDot) {
+    DrawShape(x1, y1, x2, y2, [=](int x, int y) { return x >= x1 && x < x2 && y >= y1 && y < y2; });
+    return;
+  }
+  // Whole rows at a time: windows fill their backgrounds with this.
+  const bool outline = FPen.Style != psClear;
+  if (FBrush.Style != bsClearBrush) {
+    const int inset = outline ? 1 : 0;
+    FillSpan(x1 + inset, y1 + inset, x2 - inset, y2 - inset, ColorToRGB(FBrush.Color));
+  }
+  if (!outline) return;
+  const TColor pen = ColorToRGB(FPen.Color);
+  FillSpan(x1, y1, x2, y1 + 1, pen);
+  FillSpan(x1, y2 - 1, x2, y2, pen);
+  FillSpan(x1, y1, x1 + 1, y2, pen);
+  FillSpan(x2 - 1, y1, x2, y2, pen);
 }
 
 void TCanvas::FillRect(const TRect& r) {
@@ -158,16 +185,26 @@ void TCanvas::Draw(int x, int y, TGraphic* graphic) {
 
 void TCanvas::CopyRect(const TRect& dest, TCanvas& src, const TRect& source) {
   if (!FImage || !src.FImage) return;
-  const int w = std::min(dest.Width(), source.Width()), h = std::min(dest.Height(), source.Height());
-  for (int y = 0; y < h; ++y) {
-    int sy = source.Top + y + src.FOrigin.Y, dy = dest.Top + y + FOrigin.Y;
-    if (sy < 0 || sy >= src.FImage->height() || dy < FClip.Top || dy >= FClip.Bottom) continue;
-    const QRgb* from = reinterpret_cast<const QRgb*>(src.FImage->constScanLine(sy));
-    QRgb* to = reinterpret_cast<QRgb*>(FImage->scanLine(dy));
-    for (int x = 0; x < w; ++x) {
-      int sx = source.Left + x + src.FOrigin.X, dx = dest.Left + x + FOrigin.X;
-      if (sx < 0 || sx >= src.FImage->width() || dx < FClip.Left || dx >= FClip.Right) continue;
-      to[dx] = from[sx];
+  // Clip the destination to this canvas and the source to its image, then copy whole rows.
+  int left = dest.Left + FOrigin.X, top = dest.Top + FOrigin.Y;
+  int sourceLeft = source.Left + src.FOrigin.X, sourceTop = source.Top + src.FOrigin.Y;
+  int width = std::min(dest.Width(), source.Width()), height = std::min(dest.Height(), source.Height());
+  auto clipStart = [&](int& start, int& sourceStart, int& length, int limitStart, int sourceLimitStart) {
+    const int cut = std::max(limitStart - start, sourceLimitStart - sourceStart);
+    if (cut > 0) {
+      start += cut;
+      sourceStart += cut;
+      length -= cut;
     }
+  };
+  clipStart(left, sourceLeft, width, FClip.Left, 0);
+  clipStart(top, sourceTop, height, FClip.Top, 0);
+  width = std::min({width, FClip.Right - left, src.FImage->width() - sourceLeft});
+  height = std::min({height, FClip.Bottom - top, src.FImage->height() - sourceTop});
+  if (width <= 0 || height <= 0) return;
+  for (int y = 0; y < height; ++y) {
+    const QRgb* from = reinterpret_cast<const QRgb*>(src.FImage->constScanLine(sourceTop + y)) + sourceLeft;
+    QRgb* to = reinterpret_cast<QRgb*>(FImage->scanLine(top + y)) + left;
+    std::copy(from, from + width, to);
   }
 }

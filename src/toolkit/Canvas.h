@@ -58,6 +58,8 @@ class TCanvas {
   template <typename InsideTest>
   void DrawShape(int x1, int y1, int x2, int y2, InsideTest inside);
   void PutPixel(int x, int y, TColor resolvedColor);
+  // Fills the rectangle, clipped, with an already resolved colour.
+  void FillSpan(int x1, int y1, int x2, int y2, TColor resolvedColor);
 
   QImage* FImage = nullptr;
   TPoint FOrigin;

@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 #include <vector>
@@ -76,6 +77,23 @@ void TForm::SetMenu(TMainMenu* menu) {
 
 void TForm::MenuChanged() {
   if (Destroying() || (!FMenu && !FPeer)) return;
+  // A shown window gathers the changes of one pass (circles add their entries while they first
+  // paint) into one rebuild of its menu bar.
+  if (FPeer && FPeer->isVisible()) {
+    if (!FMenuRebuildPending) {
+      FMenuRebuildPending = true;
+      QTimer::singleShot(0, FPeer, [this] {
+        FMenuRebuildPending = false;
+        RebuildMenuBar();
+      });
+    }
+    return;
+  }
+  RebuildMenuBar();
+}
+
+void TForm::RebuildMenuBar() {
+  if (Destroying()) return;
   FormWindow* window = Window();
   if (FMenu) {
     FMenu->FillMenuBar(window->MenuBar());

@@ -78,6 +78,7 @@ class TForm : public TWinControl {
 
  private:
   void ApplyWindowFlags();
+  void RebuildMenuBar();
   void PlaceBeforeShowing();
   FormWindow* Window();
   TMainMenu* FMenu = nullptr;
@@ -89,6 +90,7 @@ class TForm : public TWinControl {
   bool FVertScrollBarVisible = true;
   bool FShownOnce = false;
   bool FSyncingFromPeer = false;
+  bool FMenuRebuildPending = false;
   int FFrameWidth = 0, FFrameHeight = 0;  // frame and menu bar around the client area
   TWinControl* FFocusedControl = nullptr;
 };

@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QPainter>
 #include <csetjmp>
+#include <cstring>
+#include <future>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -66,11 +68,18 @@ void TJPEGImage::ReadData(TMemoryStream& stream) {
   LoadFromMemory(data, length);
 }
 
-void TJPEGImage::LoadFromMemory(const void* data, std::size_t size) {
+namespace {
+
+struct DecodedJPEG {
+  QImage image;
+  bool progressive = false;
+};
+
+DecodedJPEG Decode(const void* data, std::size_t size) {
   if (size == 0) throw EInvalidGraphic("JPEG error: empty stream");
   jpeg_decompress_struct info;
   ErrorManager errors;
-  QImage image;
+  DecodedJPEG decoded;
   info.err = jpeg_std_error(&errors.base);
   errors.base.error_exit = JumpWithMessage;
   errors.base.emit_message = WarningsAreErrors;
@@ -84,29 +93,58 @@ void TJPEGImage::LoadFromMemory(const void* data, std::size_t size) {
   info.progress = &errors.progress;
   jpeg_mem_src(&info, static_cast<const unsigned char*>(data), static_cast<unsigned long>(size));
   jpeg_read_header(&info, TRUE);
-  if (static_cast<long>(info.image_width) * info.image_height > kMaxPixels) {
+  if (static_cast<long>(info.image_width) * info.image_height > TJPEGImage::kMaxPixels) {
     std::snprintf(errors.message, sizeof errors.message, "picture of %u x %u pixels is too large",
                   info.image_width, info.image_height);
     std::longjmp(errors.jump, 1);
   }
-  const bool progressive = jpeg_has_multiple_scans(&info);
+  decoded.progressive = jpeg_has_multiple_scans(&info);
   info.out_color_space = JCS_EXT_BGRX;  // straight into QImage::Format_RGB32 rows
   jpeg_start_decompress(&info);
-  image = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height),
-                 QImage::Format_RGB32);
-  if (image.isNull()) {
+  decoded.image = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height),
+                         QImage::Format_RGB32);
+  if (decoded.image.isNull()) {
     std::snprintf(errors.message, sizeof errors.message, "out of memory");
     std::longjmp(errors.jump, 1);
   }
   while (info.output_scanline < info.output_height) {
-    JSAMPROW row = image.scanLine(static_cast<int>(info.output_scanline));
+    JSAMPROW row = decoded.image.scanLine(static_cast<int>(info.output_scanline));
     jpeg_read_scanlines(&info, &row, 1);
   }
   jpeg_finish_decompress(&info);
   jpeg_destroy_decompress(&info);
-  FImage = std::make_unique<QImage>(std::move(image));
+  return decoded;
+}
+
+// One stream decoded ahead on a worker thread while the program starts up.
+struct DecodeAhead {
+  const std::uint8_t* data = nullptr;
+  std::size_t size = 0;
+  std::future<DecodedJPEG> result;
+};
+
+DecodeAhead& Ahead() {
+  static DecodeAhead ahead;
+  return ahead;
+}
+
+}  // namespace
+
+void DecodeJPEGAhead(const void* data, std::size_t size) {
+  DecodeAhead& ahead = Ahead();
+  ahead.data = static_cast<const std::uint8_t*>(data);
+  ahead.size = size;
+  ahead.result = std::async(std::launch::async, Decode, data, size);
+}
+
+void TJPEGImage::LoadFromMemory(const void* data, std::size_t size) {
+  DecodeAhead& ahead = Ahead();
+  const bool decodedAhead = ahead.result.valid() && ahead.size == size &&
+                            std::memcmp(ahead.data, data, size) == 0;
+  DecodedJPEG decoded = decodedAhead ? ahead.result.get() : Decode(data, size);
+  FImage = std::make_unique<QImage>(std::move(decoded.image));
   FScaled.reset();
-  FProgressive = progressive;
+  FProgressive = decoded.progressive;
   Changed();
 }
 

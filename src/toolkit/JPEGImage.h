@@ -30,5 +30,9 @@ class TJPEGImage : public TGraphic {
   bool FProgressive = false;
 };
 
+// Starts decoding a stream on a worker thread; a later load of the same bytes takes the result
+// instead of decoding again. The program does this with its photograph as it starts.
+void DecodeJPEGAhead(const void* data, std::size_t size);
+
 // Registers "TJPEGImage" for the extensions "jpg" and "jpeg".
 void RegisterJPEGFormat();

@@ -2,6 +2,8 @@
 
 #include <QFontMetrics>
 #include <QString>
+#include <map>
+#include <tuple>
 
 #include "toolkit/WinControl.h"
 
@@ -15,6 +17,16 @@ QString ShownText(const std::string& caption) {
     shown += text[i];
   }
   return shown;
+}
+
+// Measuring needs the font loaded; labels share a few fonts, so each is loaded once.
+const QFontMetrics& MetricsOf(const TFont& font) {
+  // Kept for the whole run, past the end of the Qt application.
+  static auto* cache = new std::map<std::tuple<std::string, int, TFontStyles>, QFontMetrics>;
+  const auto key = std::make_tuple(font.Name(), font.Height(), font.Style());
+  auto it = cache->find(key);
+  if (it == cache->end()) it = cache->emplace(key, QFontMetrics(font.ToQFont())).first;
+  return it->second;
 }
 }  // namespace
 
@@ -36,8 +48,9 @@ void TLabel::SetTransparent(bool value) {
   Invalidate();
 }
 
+
 bool TLabel::CanAutoSize(int& newWidth, int& newHeight) {
-  QFontMetrics metrics(Font().ToQFont());
+  const QFontMetrics& metrics = MetricsOf(Font());
   newWidth = metrics.horizontalAdvance(ShownText(Caption()));
   newHeight = metrics.height();
   return true;

@@ -45,7 +45,7 @@ void TWinControl::SetParent(TWinControl* parent) {
     FPeer->setParent(nullptr);
   }
   TControl::SetParent(parent);
-  if (parent && (FPeer || parent->HandleAllocated())) {
+  if (parent && parent->HandleAllocated() && (FPeer || Visible())) {
     QWidget* widget = Handle();
     widget->setParent(parent->ClientWidget());
     widget->setGeometry(Left(), Top(), Width(), Height());
@@ -185,7 +185,10 @@ QWidget* TWinControl::Handle() {
   RegisterPeer(FPeer, this);
   if (parentWidget) FPeer->setParent(parentWidget);
   InitializePeer();
+  if (Parent()) Parent()->ApplyTabOrder();
+  // Hidden children get their widgets when they are first shown.
   for (TWinControl* child : FWinControls) {
+    if (!child->Visible() && !child->FPeer) continue;
     QWidget* widget = child->Handle();
     widget->setParent(ClientWidget());
     widget->setGeometry(child->Left(), child->Top(), child->Width(), child->Height());
@@ -274,6 +277,7 @@ void TWinControl::AlignControls(TRect& rect) {
 void TWinControl::VisibleChanged() {
   TControl::VisibleChanged();
   if (FPeer && Parent()) FPeer->setVisible(Visible());
+  else if (Visible() && Parent() && Parent()->HandleAllocated()) Handle();
 }
 
 void TWinControl::EnabledChanged() {
