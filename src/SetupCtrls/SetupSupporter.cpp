@@ -57,11 +57,7 @@ void TSetupSupporter::BuildHeaderLabel() {
   FHeaderLabel->SetName("HeaderLabel");
   FHeaderLabel->SetAlign(alTop);
   FHeaderLabel->SetAlignment(taCenter);
-  TFont& font = FHeaderLabel->Font();
-  font.SetName("Tahoma");
-  font.SetSize(18);
-  font.SetStyle(fsBold);
-  font.SetColor(clBlack);
+  FHeaderLabel->Font().Assign(MakeFont("Tahoma", 18, fsBold, clBlack));
 }
 
 void TSetupSupporter::BuildHelpForm() {
@@ -77,9 +73,7 @@ void TSetupSupporter::BuildHelpForm() {
   help->HelpLabel->SetAlign(alTop);
   help->HelpLabel->SetAlignment(taCenter);
   help->HelpLabel->SetCaption("How to use this program");
-  help->HelpLabel->Font().SetName("Verdana");
-  help->HelpLabel->Font().SetSize(12);
-  help->HelpLabel->Font().SetStyle(fsBold);
+  help->HelpLabel->Font().Assign(MakeFont("Verdana", 12, fsBold, help->HelpLabel->Font().Color()));
 
   help->HelpRich = PlaceOn<TRichEdit>(help, "HelpRich", Bounds(0, 24, 305, 73));
   help->HelpRich->SetReadOnly(true);

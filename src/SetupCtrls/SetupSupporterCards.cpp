@@ -34,9 +34,7 @@ bool TSetupSupporter::BuildInstalledCards() {
   window->Show();
 
   window->PCIMemo = PlaceTextMemo(window, "PCIMemo");
-  window->PCIMemo->Font().SetName("Tahoma");
-  window->PCIMemo->Font().SetSize(10);
-  window->PCIMemo->Font().SetStyle(fsBold);
+  window->PCIMemo->Font().Assign(MakeFont("Tahoma", 10, fsBold, window->PCIMemo->Font().Color()));
 
   window->CloseButton =
       PlaceCloseButton(window, (widthAsCreated - 73) / 2, [this](TObject* sender) { HideParentForm(sender); });

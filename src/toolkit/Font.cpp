@@ -31,6 +31,15 @@ QFont TFont::ToQFont() const {
   return font;
 }
 
+TFont MakeFont(const std::string& name, int points, TFontStyles style, TColor color) {
+  TFont font;
+  font.SetName(name);
+  font.SetSize(points);
+  font.SetStyle(style);
+  font.SetColor(color);
+  return font;
+}
+
 void InstallFontSubstitutions() {
   QFont::insertSubstitutions("MS Sans Serif", QStringList() << "Liberation Sans" << "Arial" << "DejaVu Sans");
   QFont::insertSubstitutions("Tahoma", QStringList() << "DejaVu Sans" << "Liberation Sans");

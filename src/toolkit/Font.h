@@ -39,5 +39,8 @@ class TFont {
   TColor FColor = clWindowText;
 };
 
+// A font of the given face, size in points, style and colour, for assigning in one change.
+TFont MakeFont(const std::string& name, int points, TFontStyles style, TColor color);
+
 // Maps the design's font names onto fonts the system has; called once at start-up.
 void InstallFontSubstitutions();

@@ -185,16 +185,25 @@ class Session:
     def popup_client(self, title):
         return self.geometry(wait_for(lambda: self.window(title), title))["client"]
 
-    def dismiss_help(self):
-        """Start in the help window: it closes and opens the first circle's popup; close that."""
+    def press_start(self):
+        """Enter in the help window, once it has opened by itself, presses Start."""
         help_window = wait_for(lambda: self.window("Instructions for Settings utility"), "help window")
         self.xdotool("windowactivate", "--sync", help_window)
         self.key("Return")
+
+    def dismiss_help(self):
+        """Start closes the help window and opens the first circle's popup; close that too."""
+        self.press_start()
         self.press_done("Base Address")
 
-    def press_done(self, title):
+    def press_popup_button(self, title, caption):
+        """Clicks the middle of a popup's Previous, Next or Done button."""
         x, y, w, h = self.popup_client(title)
-        self.click(x + w - 64 + 29, y + h - 44 + 12)
+        left = {"Previous": 6, "Next": (w - 58) // 2, "Done": w - 64}[caption]
+        self.click(x + left + 29, y + h - 44 + 12)
+
+    def press_done(self, title):
+        self.press_popup_button(title, "Done")
         wait_for(lambda: not self.window(title), title + " to close")
 
     def empty_spot(self):
@@ -231,9 +240,7 @@ def startup(s):
 
 
 def start_button(s):
-    help_window = wait_for(lambda: s.window("Instructions for Settings utility"), "help window")
-    s.xdotool("windowactivate", "--sync", help_window)
-    s.key("Return")
+    s.press_start()
     wait_for(lambda: not s.window("Instructions for Settings utility"), "help window to close")
     popup = wait_for(lambda: s.window("Base Address"), "the Base Address popup")
     check(abs(s.geometry(popup)["frame"][0] - s.expected_popup_frame("Base Address")[0]) <= 2,
@@ -290,21 +297,16 @@ def menus(s):
     s.key("Return")
     wait_for(lambda: s.window("PPI 1 Connector"), "the Options menu to open PPI 1 Connector")
     # Next steps to the following entry of the same menu, Previous back, wrapping around.
-    x, y, w, h = s.popup_client("PPI 1 Connector")
-    s.click(x + (w - 58) // 2 + 29, y + h - 44 + 12)
+    s.press_popup_button("PPI 1 Connector", "Next")
     wait_for(lambda: s.window("Counter/Timer Connector"), "Next to open the next entry")
-    x, y, w, h = s.popup_client("Counter/Timer Connector")
-    s.click(x + (w - 58) // 2 + 29, y + h - 44 + 12)
+    s.press_popup_button("Counter/Timer Connector", "Next")
     wait_for(lambda: s.window("PPI 0 Connector"), "Next on the last entry to wrap to the first")
-    x, y, w, h = s.popup_client("PPI 0 Connector")
-    s.click(x + 6 + 29, y + h - 44 + 12)
+    s.press_popup_button("PPI 0 Connector", "Previous")
     wait_for(lambda: s.window("Counter/Timer Connector"), "Previous on the first entry to wrap")
 
 
 def base_address(s):
-    help_window = wait_for(lambda: s.window("Instructions for Settings utility"), "help window")
-    s.xdotool("windowactivate", "--sync", help_window)
-    s.key("Return")
+    s.press_start()
     client = s.popup_client("Base Address")
     check(address_jumpers(s.screenshot("address-300"), client) == "CCCCOO", "300 is not shown")
     s.click(client[0] + 24 + 30, client[1] + 60 + 10)  # into the edit box, after the text
@@ -361,9 +363,7 @@ def help_menu(s):
 
 
 def exit_with_windows_open(s):
-    help_window = wait_for(lambda: s.window("Instructions for Settings utility"), "help window")
-    s.xdotool("windowactivate", "--sync", help_window)
-    s.key("Return")
+    s.press_start()
     wait_for(lambda: s.window("Base Address"), "the Base Address popup")
     s.click(*s.empty_spot())
     s.key("alt+h")
