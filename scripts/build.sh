@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Configures (once) and builds one build tree: scripts/build.sh DIR [extra cmake arguments].
+# SETTINGS_BUILD_TARGET limits the build to one target.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 dir=$1; shift
@@ -9,4 +10,6 @@ command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -
 if [ ! -f "$dir/build.ninja" ]; then
   cmake -S "$root" -B "$dir" -G Ninja "${launcher[@]}" "$@"
 fi
-cmake --build "$dir" -j "$(nproc)"
+target=()
+[ -n "${SETTINGS_BUILD_TARGET:-}" ] && target=(--target "$SETTINGS_BUILD_TARGET")
+cmake --build "$dir" -j "$(nproc)" "${target[@]}"
