@@ -1,6 +1,7 @@
 #include "support/BoardFormFixture.h"
 
 #include <QApplication>
+#include <QCursor>
 
 #include "support/MouseHarness.h"
 #include "SetupCtrls/SupportForms.h"
@@ -16,6 +17,8 @@ void BoardFormFixture::SetUp() {
     return nextAnswer;
   });
   application->CreateForm(form);
+  // Where an earlier test left the mouse, a circle of the new form could open its popup.
+  QCursor::setPos(1023, 767);
   form->Show();
   Settle();
   if (dismissHelp) {
