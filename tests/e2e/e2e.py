@@ -196,6 +196,14 @@ class Session:
         self.press_start()
         self.press_done("Base Address")
 
+    def choose_from_menu(self, accelerator, downs=0):
+        """Opens a menu of the main window from the keyboard and chooses its entry number downs."""
+        self.click(*self.empty_spot())
+        self.key("alt+" + accelerator)
+        for _ in range(downs):
+            self.key("Down")
+        self.key("Return")
+
     def press_popup_button(self, title, caption):
         """Clicks the middle of a popup's Previous, Next or Done button."""
         x, y, w, h = self.popup_client(title)
@@ -280,9 +288,7 @@ def click_pins(s):
 
 def menus(s):
     s.dismiss_help()
-    s.click(*s.empty_spot())
-    s.key("alt+s")
-    s.key("Return")
+    s.choose_from_menu("s")
     wait_for(lambda: s.window("Base Address"), "the menu to open Base Address")
     s.move(*s.empty_spot())
     time.sleep(0.3)
@@ -292,9 +298,7 @@ def menus(s):
     s.screenshot("settings-menu-checked")
     s.key("Return")
     wait_for(lambda: not s.window("Base Address"), "a checked entry to close its popup")
-    s.key("alt+o")
-    s.key("Down")
-    s.key("Return")
+    s.choose_from_menu("o", downs=1)
     wait_for(lambda: s.window("PPI 1 Connector"), "the Options menu to open PPI 1 Connector")
     # Next steps to the following entry of the same menu, Previous back, wrapping around.
     s.press_popup_button("PPI 1 Connector", "Next")
@@ -350,14 +354,9 @@ def irq_interrupt_buffer(s):
 
 def help_menu(s):
     s.dismiss_help()
-    s.click(*s.empty_spot())
-    s.key("alt+h")
-    s.key("Return")
+    s.choose_from_menu("h")
     wait_for(lambda: s.window("Instructions for Settings utility"), "the help window from the menu")
-    s.click(*s.empty_spot())
-    s.key("alt+h")
-    s.key("Down")
-    s.key("Return")
+    s.choose_from_menu("h", downs=1)
     wait_for(lambda: s.window("Technical Support"), "the support window from the menu")
     s.screenshot("help-and-support")
 
@@ -365,14 +364,9 @@ def help_menu(s):
 def exit_with_windows_open(s):
     s.press_start()
     wait_for(lambda: s.window("Base Address"), "the Base Address popup")
-    s.click(*s.empty_spot())
-    s.key("alt+h")
-    s.key("Down")
-    s.key("Return")
+    s.choose_from_menu("h", downs=1)
     wait_for(lambda: s.window("Technical Support"), "the support window")
-    s.click(*s.empty_spot())
-    s.key("alt+f")
-    s.key("Return")
+    s.choose_from_menu("f")  # Exit
     code = s.app.wait(10)
     check(code == 0, "the program ended with code %s" % code)
 
