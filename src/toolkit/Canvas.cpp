@@ -169,10 +169,6 @@ void TCanvas::TextRect(const TRect& r, const std::string& text, TAlignment align
   painter.drawText(QRect(r.Left, r.Top, r.Width(), r.Height()), flags, QString::fromStdString(text));
 }
 
-int TCanvas::TextWidth(const std::string& text) {
-  return QFontMetrics(FFont.ToQFont()).horizontalAdvance(QString::fromStdString(text));
-}
-
 int TCanvas::TextHeight(const std::string&) { return QFontMetrics(FFont.ToQFont()).height(); }
 
 void TCanvas::StretchDraw(const TRect& r, TGraphic* graphic) {

@@ -36,7 +36,6 @@ class TCanvas {
   void TextOut(int x, int y, const std::string& text);
   // Draws text inside r with the given horizontal alignment, vertically at r's top.
   void TextRect(const TRect& r, const std::string& text, TAlignment alignment);
-  int TextWidth(const std::string& text);
   int TextHeight(const std::string& text);
   void StretchDraw(const TRect& r, TGraphic* graphic);
   void Draw(int x, int y, TGraphic* graphic);

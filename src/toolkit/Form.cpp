@@ -203,8 +203,6 @@ void TForm::TextChanged() {
   if (FPeer) FPeer->setWindowTitle(QString::fromStdString(Caption()));
 }
 
-void TForm::PaintWindow(TCanvas& canvas) { TWinControl::PaintWindow(canvas); }
-
 bool TForm::Active() const { return FPeer && FPeer->isActiveWindow(); }
 
 void TForm::BringToFront() {

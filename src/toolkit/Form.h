@@ -74,7 +74,6 @@ class TForm : public TWinControl {
   void BoundsChanged() override;
   void VisibleChanged() override;
   void TextChanged() override;
-  void PaintWindow(TCanvas& canvas) override;
 
  private:
   void ApplyWindowFlags();
