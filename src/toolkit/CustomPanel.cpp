@@ -1,7 +1,5 @@
 #include "toolkit/CustomPanel.h"
 
-#include <QWidget>
-
 TCustomPanel::TCustomPanel(TComponent* AOwner) : TWinControl(AOwner) {
   SetBounds(0, 0, 185, 41);
 }
@@ -10,25 +8,24 @@ void TCustomPanel::SetBevelOuter(TBevelCut value) {
   if (value == FBevelOuter) return;
   FBevelOuter = value;
   Invalidate();
-  if (FPeer) FPeer->update();
 }
 
 void TCustomPanel::SetBevelInner(TBevelCut value) {
   if (value == FBevelInner) return;
   FBevelInner = value;
-  if (FPeer) FPeer->update();
+  Invalidate();
 }
 
 void TCustomPanel::SetBevelWidth(int value) {
   if (value == FBevelWidth) return;
   FBevelWidth = value;
-  if (FPeer) FPeer->update();
+  Invalidate();
 }
 
 void TCustomPanel::SetShowCaption(bool value) {
   if (value == FShowCaption) return;
   FShowCaption = value;
-  if (FPeer) FPeer->update();
+  Invalidate();
 }
 
 void TCustomPanel::DrawBevel(TCanvas& canvas, TRect& rect, TBevelCut cut) {
