@@ -62,26 +62,39 @@ void TBoardHighlight::Paint() {
     PrepareFirstPaint();
     FPrepared = true;
   }
-  const TBitmap& look = FHovered && FEmphasized ? FGlowBitmap
-                        : FHovered != FEmphasized ? FHoverBitmap
+  const TBitmap& look = FHovered && FEmphasized ? GlowBitmap()
+                        : FHovered != FEmphasized ? HoverBitmap()
                                                   : FIdleBitmap;
   BitBlt(Canvas(), 0, 0, Width(), Height(), const_cast<TBitmap&>(look).Canvas(), 0, 0, SRCCOPY);
 }
 
 void TBoardHighlight::RenderStateBitmaps() {
   const int width = Width(), height = Height();
-  struct Look {
-    TBitmap& bitmap;
-    bool glow;
-    float strength;
-  };
-  for (Look look : {Look{FIdleBitmap, false, FIdleStrength}, Look{FGlowBitmap, true, FGlowStrength},
-                    Look{FHoverBitmap, false, FHoverStrength}}) {
-    look.bitmap.SetSize(width, height);
-    if (look.bitmap.Empty()) continue;
-    look.bitmap.Canvas().CopyRect(Rect(0, 0, width, height), Canvas(), Rect(0, 0, width, height));
-    ShadeRing(look.bitmap, width - 1, height - 1, look.glow, FRingColor, look.strength);
-  }
+  FBackground.SetSize(width, height);
+  if (!FBackground.Empty())
+    FBackground.Canvas().CopyRect(Rect(0, 0, width, height), Canvas(), Rect(0, 0, width, height));
+  ShadeLook(FIdleBitmap, false, FIdleStrength);
+  FGlowShaded = FHoverShaded = false;
+}
+
+const TBitmap& TBoardHighlight::HoverBitmap() {
+  if (!FHoverShaded) ShadeLook(FHoverBitmap, false, FHoverStrength);
+  FHoverShaded = true;
+  return FHoverBitmap;
+}
+
+const TBitmap& TBoardHighlight::GlowBitmap() {
+  if (!FGlowShaded) ShadeLook(FGlowBitmap, true, FGlowStrength);
+  FGlowShaded = true;
+  return FGlowBitmap;
+}
+
+void TBoardHighlight::ShadeLook(TBitmap& look, bool glow, float strength) {
+  const int width = FBackground.Width(), height = FBackground.Height();
+  look.SetSize(width, height);
+  if (look.Empty()) return;
+  look.Canvas().CopyRect(Rect(0, 0, width, height), FBackground.Canvas(), Rect(0, 0, width, height));
+  ShadeRing(look, width - 1, height - 1, glow, FRingColor, strength);
 }
 
 void TBoardHighlight::PrepareFirstPaint() {

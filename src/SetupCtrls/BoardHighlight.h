@@ -44,8 +44,9 @@ class TBoardHighlight : public TGraphicControl {
   float HoverStrength() const { return FHoverStrength; }
   float GlowStrength() const { return FGlowStrength; }
   const TBitmap& IdleBitmap() const { return FIdleBitmap; }
-  const TBitmap& HoverBitmap() const { return FHoverBitmap; }
-  const TBitmap& GlowBitmap() const { return FGlowBitmap; }
+  // The hovered and glowing looks are shaded from the captured background when first needed.
+  const TBitmap& HoverBitmap();
+  const TBitmap& GlowBitmap();
 
   void Paint() override;
   TAccessibleRole AccessibleRole() const override { return arPushButton; }
@@ -54,6 +55,7 @@ class TBoardHighlight : public TGraphicControl {
   bool AccessibleChecked() const override;
   // Opens and pins the popup as the menu entry does, or closes a pinned one.
   void AccessiblePress() override;
+  // Captures what lies under the circle and renders the idle look from it.
   void RenderStateBitmaps();
   void SetEmphasis(bool value, bool propagate);
   void ClearHover();
@@ -78,6 +80,7 @@ class TBoardHighlight : public TGraphicControl {
 
  private:
   void PrepareFirstPaint();
+  void ShadeLook(TBitmap& look, bool glow, float strength);
   void LoadTypeValues();
   // Runs action on every linked highlight, this one included, in the parent's child order.
   void ForEachLinked(const std::function<void(TBoardHighlight*)>& action);
@@ -85,9 +88,11 @@ class TBoardHighlight : public TGraphicControl {
   void BuildPopupWindow();
   void StepTo(bool forward);
 
+  TBitmap FBackground;
   TBitmap FIdleBitmap;
   TBitmap FGlowBitmap;
   TBitmap FHoverBitmap;
+  bool FGlowShaded = false, FHoverShaded = false;
   float FIdleStrength = 0;
   float FGlowStrength = 0;
   float FHoverStrength = 0;

@@ -50,8 +50,9 @@ class TWinControl : public TControl {
   void InvalidateArea(const TRect& area);
   void RepaintArea(const TRect& area);
   void Realign();
-  // Paints the control's face and its windowless children into the buffer, within dirty.
-  void PaintTo(QImage& buffer, const TRect& dirty);
+  // Paints the control's face and its windowless children into the buffer, within dirty (client
+  // coordinates); the client origin lands on origin in the buffer.
+  void PaintTo(QImage& buffer, const TRect& dirty, TPoint origin = {0, 0});
   // Runs a left-button click on the windowless child at a client point, or on this control.
   void ClickAt(TPoint clientPoint);
 

@@ -1,6 +1,7 @@
 #include "toolkit/qt/ContainerPeer.h"
 
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 
 #include "toolkit/Application.h"
@@ -11,13 +12,52 @@ ContainerPeer::ContainerPeer(TWinControl* control, QWidget* parent) : QWidget(pa
   setMouseTracking(true);
 }
 
+namespace {
+
+// The image a paint pass lands in and where the widget sits on it, when the toolkit's canvas can
+// write there itself: a 32-bit opaque-pixel image at one device pixel per pixel, owned by no one
+// else. Painting there saves a buffer the size of the window and the copy out of it.
+struct DirectTarget {
+  QImage* image = nullptr;
+  QPoint offset;
+};
+
+DirectTarget FindDirectTarget(QWidget* widget) {
+  QPainter painter(widget);
+  QPaintEngine* engine = painter.paintEngine();
+  if (!engine || engine->type() != QPaintEngine::Raster) return {};
+  QPaintDevice* device = engine->paintDevice();
+  if (!device || device->devType() != QInternal::Image) return {};
+  auto* image = static_cast<QImage*>(device);
+  const QTransform transform = painter.deviceTransform();
+  const bool plainPixels = image->format() == QImage::Format_RGB32 ||
+                           image->format() == QImage::Format_ARGB32_Premultiplied;
+  if (!plainPixels || transform.type() > QTransform::TxTranslate || image->devicePixelRatio() != 1 ||
+      !image->isDetached())
+    return {};
+  return {image, QPoint(qRound(transform.dx()), qRound(transform.dy()))};
+}
+
+TRect ToRect(const QRect& rect) { return Rect(rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1); }
+
+}  // namespace
+
 void ContainerPeer::paintEvent(QPaintEvent* event) {
+  // The canvas opens painters of its own on the image, so the widget's painter is closed first.
+  const DirectTarget direct = FindDirectTarget(this);
+  if (direct.image) {
+    FBuffer = QImage();
+    CallSafely(FControl, [&] {
+      for (const QRect& dirty : event->region())
+        FControl->PaintTo(*direct.image, ToRect(dirty), {direct.offset.x(), direct.offset.y()});
+    });
+    return;
+  }
+  // Anything else (a scaled screen, a pixmap being rendered into) gets a buffer of our own.
   if (FBuffer.size() != size()) FBuffer = QImage(size(), QImage::Format_RGB32);
   if (FBuffer.isNull()) return;
   const QRect dirty = event->rect();
-  CallSafely(FControl, [&] {
-    FControl->PaintTo(FBuffer, Rect(dirty.left(), dirty.top(), dirty.right() + 1, dirty.bottom() + 1));
-  });
+  CallSafely(FControl, [&] { FControl->PaintTo(FBuffer, ToRect(dirty)); });
   QPainter painter(this);
   painter.drawImage(dirty, FBuffer, dirty);
 }

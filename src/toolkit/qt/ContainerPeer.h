@@ -4,8 +4,9 @@
 
 class TWinControl;
 
-// The widget of a container control: it paints the control and its windowless children into one
-// buffer and turns presses and releases into clicks on them.
+// The widget of a container control: it paints the control and its windowless children straight
+// into the window's image (into a buffer of its own where that cannot be written directly) and
+// turns presses and releases into clicks on them.
 class ContainerPeer : public QWidget {
  public:
   ContainerPeer(TWinControl* control, QWidget* parent = nullptr);
