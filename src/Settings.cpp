@@ -31,6 +31,7 @@ int main(int argc, char** argv) {
   QImage icon = QImage::fromData(kMainIcon, static_cast<int>(kMainIconSize), "ICO");
   if (!icon.isNull()) QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon)));
   InstallFontSubstitutions();
+  OpenDefaultFont();  // while the photograph decodes
   RegisterJPEGFormat();
 
   TApplication application;

@@ -1,6 +1,7 @@
 #include "toolkit/Font.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QStringList>
 
 int TFont::Size() const { return -RoundHalfEven(FHeight * 72 / 96.0); }
@@ -45,3 +46,5 @@ void InstallFontSubstitutions() {
   QFont::insertSubstitutions("Tahoma", QStringList() << "DejaVu Sans" << "Liberation Sans");
   QFont::insertSubstitutions("Verdana", QStringList() << "DejaVu Sans" << "Liberation Sans");
 }
+
+void OpenDefaultFont() { QFontMetrics(TFont().ToQFont()).height(); }

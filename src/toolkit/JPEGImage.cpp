@@ -49,11 +49,8 @@ void LimitScans(j_common_ptr info) {
 
 }  // namespace
 
-TJPEGImage::TJPEGImage() = default;
-TJPEGImage::~TJPEGImage() = default;
-
-int TJPEGImage::Width() const { return FImage ? FImage->width() : 0; }
-int TJPEGImage::Height() const { return FImage ? FImage->height() : 0; }
+int TJPEGImage::Width() const { return FWidth; }
+int TJPEGImage::Height() const { return FHeight; }
 
 void TJPEGImage::ReadData(TMemoryStream& stream) {
   std::uint8_t lengthBytes[4];
@@ -72,10 +69,12 @@ namespace {
 
 struct DecodedJPEG {
   QImage image;
+  int width = 0, height = 0;
   bool progressive = false;
 };
 
-DecodedJPEG Decode(const void* data, std::size_t size) {
+// Checks the stream's header and, with pixels, decodes the whole picture.
+DecodedJPEG Decode(const void* data, std::size_t size, bool pixels) {
   if (size == 0) throw EInvalidGraphic("JPEG error: empty stream");
   jpeg_decompress_struct info;
   ErrorManager errors;
@@ -98,7 +97,13 @@ DecodedJPEG Decode(const void* data, std::size_t size) {
                   info.image_width, info.image_height);
     std::longjmp(errors.jump, 1);
   }
+  decoded.width = static_cast<int>(info.image_width);
+  decoded.height = static_cast<int>(info.image_height);
   decoded.progressive = jpeg_has_multiple_scans(&info);
+  if (!pixels) {
+    jpeg_destroy_decompress(&info);
+    return decoded;
+  }
   info.out_color_space = JCS_EXT_BGRX;  // straight into QImage::Format_RGB32 rows
   jpeg_start_decompress(&info);
   decoded.image = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height),
@@ -116,6 +121,8 @@ DecodedJPEG Decode(const void* data, std::size_t size) {
   return decoded;
 }
 
+DecodedJPEG DecodeWhole(const void* data, std::size_t size) { return Decode(data, size, true); }
+
 // One stream decoded ahead on a worker thread while the program starts up.
 struct DecodeAhead {
   const std::uint8_t* data = nullptr;
@@ -130,38 +137,54 @@ DecodeAhead& Ahead() {
 
 }  // namespace
 
+struct TJPEGImage::PendingPixels {
+  std::future<DecodedJPEG> result;
+};
+
+TJPEGImage::TJPEGImage() = default;
+TJPEGImage::~TJPEGImage() = default;
+
 void DecodeJPEGAhead(const void* data, std::size_t size) {
   DecodeAhead& ahead = Ahead();
   ahead.data = static_cast<const std::uint8_t*>(data);
   ahead.size = size;
-  ahead.result = std::async(std::launch::async, Decode, data, size);
+  ahead.result = std::async(std::launch::async, DecodeWhole, data, size);
 }
 
 void TJPEGImage::LoadFromMemory(const void* data, std::size_t size) {
   DecodeAhead& ahead = Ahead();
-  const bool decodedAhead = ahead.result.valid() && ahead.size == size &&
-                            std::memcmp(ahead.data, data, size) == 0;
-  DecodedJPEG decoded = decodedAhead ? ahead.result.get() : Decode(data, size);
-  FImage = std::make_unique<QImage>(std::move(decoded.image));
-  FScaled.reset();
+  const bool decodingAhead = ahead.result.valid() && ahead.size == size &&
+                             std::memcmp(ahead.data, data, size) == 0;
+  // A stream decoding ahead is taken at its header; its pixels are awaited when first drawn.
+  DecodedJPEG decoded = Decode(data, size, !decodingAhead);
+  FImage = decodingAhead ? nullptr : std::make_unique<QImage>(std::move(decoded.image));
+  FPending = decodingAhead ? std::make_unique<PendingPixels>(PendingPixels{std::move(ahead.result)}) : nullptr;
+  FWidth = decoded.width;
+  FHeight = decoded.height;
   FProgressive = decoded.progressive;
   Changed();
 }
 
-void TJPEGImage::Draw(TCanvas& canvas, const TRect& rect) {
-  if (!FImage || rect.Width() <= 0 || rect.Height() <= 0 || !canvas.Target()) return;
-  const QImage* source = FImage.get();
-  if (rect.Width() != FImage->width() || rect.Height() != FImage->height()) {
-    if (!FScaled || FScaled->width() != rect.Width() || FScaled->height() != rect.Height())
-      FScaled = std::make_unique<QImage>(FImage->scaled(rect.Width(), rect.Height(),
-                                                        Qt::IgnoreAspectRatio,
-                                                        Qt::SmoothTransformation));
-    source = FScaled.get();
+const QImage* TJPEGImage::Pixels() {
+  if (FPending) {
+    const std::unique_ptr<PendingPixels> pending = std::move(FPending);
+    FImage = std::make_unique<QImage>(pending->result.get().image);
   }
+  return FImage.get();
+}
+
+void TJPEGImage::Draw(TCanvas& canvas, const TRect& rect) {
+  if (rect.Width() <= 0 || rect.Height() <= 0 || !canvas.Target()) return;
+  const QImage* image = Pixels();
+  if (!image) return;
   QPainter painter(canvas.Target());
-  TRect clip = canvas.ClipRect();
+  const TRect clip = canvas.ClipRect();
   painter.setClipRect(QRect(clip.Left, clip.Top, clip.Width(), clip.Height()));
-  painter.drawImage(QPoint(rect.Left + canvas.Origin().X, rect.Top + canvas.Origin().Y), *source);
+  // Stretched, filtered, straight into the target: no stretched copy to keep, and repainting part
+  // of the picture costs only that part.
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.drawImage(QRect(rect.Left + canvas.Origin().X, rect.Top + canvas.Origin().Y, rect.Width(), rect.Height()),
+                    *image);
 }
 
 void RegisterJPEGFormat() {

@@ -6,7 +6,8 @@
 
 class QImage;
 
-// A JPEG picture (baseline or progressive), decoded once when it is read.
+// A JPEG picture (baseline or progressive), decoded once when it is read, or taken from the
+// decoding ahead.
 class TJPEGImage : public TGraphic {
  public:
   TJPEGImage();
@@ -25,13 +26,18 @@ class TJPEGImage : public TGraphic {
   static constexpr long kMaxPixels = 64L * 1024 * 1024;
 
  private:
+  struct PendingPixels;
+  // The decoded picture, waiting first for a decoding ahead if one was taken.
+  const QImage* Pixels();
   std::unique_ptr<QImage> FImage;
-  std::unique_ptr<QImage> FScaled;  // the last stretched copy, reused while the size holds
+  std::unique_ptr<PendingPixels> FPending;
+  int FWidth = 0, FHeight = 0;
   bool FProgressive = false;
 };
 
-// Starts decoding a stream on a worker thread; a later load of the same bytes takes the result
-// instead of decoding again. The program does this with its photograph as it starts.
+// Starts decoding a stream on a worker thread; a later load of the same bytes checks the header
+// only and takes the worker's pixels when first drawn. The program does this with its photograph
+// as it starts.
 void DecodeJPEGAhead(const void* data, std::size_t size);
 
 // Registers "TJPEGImage" for the extensions "jpg" and "jpeg".

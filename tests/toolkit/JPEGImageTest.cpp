@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <cctype>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "template.h"
+#include "toolkit/Bitmap.h"
 #include "toolkit/Exceptions.h"
 #include "toolkit/Stream.h"
 #include "JpegMaker.h"
@@ -168,6 +170,52 @@ TEST(JPEGImageTest, ScanLimitIsInclusive) {
 
   options.scans = jpeg_maker::SpectralScans(3, 34);
   EXPECT_EQ(jpeg_maker::CountScans(jpeg_maker::Make(options)), 103);
+}
+
+// The picture drawn at its own size into a fresh bitmap.
+QImage Drawn(TJPEGImage& image) {
+  TBitmap target;
+  target.SetSize(image.Width(), image.Height());
+  target.Canvas().StretchDraw(Rect(0, 0, image.Width(), image.Height()), &image);
+  return target.Image().copy();
+}
+
+TEST(JPEGImageTest, ADecodingAheadIsTakenOnceByALoadOfTheSameBytes) {
+  const std::string jpeg = BoardJpeg();
+  TJPEGImage direct;
+  direct.LoadFromMemory(jpeg.data(), jpeg.size());
+
+  DecodeJPEGAhead(jpeg.data(), jpeg.size());
+  TJPEGImage other;  // different bytes leave the decoding ahead for its own stream
+  jpeg_maker::Options options;
+  options.width = 24;
+  EXPECT_EQ(LoadError(jpeg_maker::Make(options), &other), "");
+  EXPECT_EQ(other.Width(), 24);
+
+  TJPEGImage ahead, again;
+  ahead.LoadFromMemory(jpeg.data(), jpeg.size());
+  again.LoadFromMemory(jpeg.data(), jpeg.size());  // decodes by itself
+  for (TJPEGImage* image : {&ahead, &again}) {
+    EXPECT_EQ(image->Width(), 600);
+    EXPECT_EQ(image->Height(), 599);
+    EXPECT_TRUE(image->Progressive());
+    EXPECT_EQ(Drawn(*image), Drawn(direct));
+  }
+}
+
+TEST(JPEGImageTest, ADecodingAheadOfCorruptDataRaisesWhenDrawn) {
+  const std::string jpeg = BoardJpeg();
+  const std::string truncated = jpeg.substr(0, jpeg.size() / 2);
+  DecodeJPEGAhead(truncated.data(), truncated.size());
+  TJPEGImage image;
+  ASSERT_EQ(LoadError(truncated, &image), "");  // the header is sound
+  EXPECT_EQ(image.Width(), 600);
+  TBitmap target;
+  target.SetSize(600, 599);
+  EXPECT_THROW(target.Canvas().StretchDraw(Rect(0, 0, 600, 599), &image), EInvalidGraphic);
+  const QImage blank = target.Image().copy();
+  target.Canvas().StretchDraw(Rect(0, 0, 600, 599), &image);  // nothing more to wait for or draw
+  EXPECT_EQ(target.Image(), blank);
 }
 
 TEST(JPEGImageTest, AFailedLoadKeepsThePreviousPicture) {
