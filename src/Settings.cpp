@@ -10,6 +10,7 @@
 #include "template.h"
 #include "toolkit/Application.h"
 #include "toolkit/Font.h"
+#include "toolkit/IconImage.h"
 #include "toolkit/JPEGImage.h"
 
 extern const unsigned char kBoardJpeg[];
@@ -28,10 +29,9 @@ int main(int argc, char** argv) {
   QApplication qtApplication(argc, argv);
   QApplication::setApplicationName("Settings");
   QApplication::setDesktopFileName("braxo-settings");
-  QImage icon = QImage::fromData(kMainIcon, static_cast<int>(kMainIconSize), "ICO");
+  QImage icon = DecodeIcon(kMainIcon, kMainIconSize);
   if (!icon.isNull()) QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon)));
   InstallFontSubstitutions();
-  OpenDefaultFont();  // while the photograph decodes
   RegisterJPEGFormat();
 
   TApplication application;

@@ -58,6 +58,28 @@ void TApplication::HandleException(TObject*, const std::exception& error) {
   MessageBox(message, Title(), MB_OK | MB_ICONERROR);
 }
 
+namespace {
+
+struct Choice {
+  QMessageBox::StandardButton button;
+  int answer;
+};
+
+// The buttons of a message box kind and what each answers.
+std::vector<Choice> ChoicesFor(unsigned kind) {
+  switch (kind) {
+    case MB_OKCANCEL: return {{QMessageBox::Ok, IDOK}, {QMessageBox::Cancel, IDCANCEL}};
+    case MB_ABORTRETRYIGNORE:
+      return {{QMessageBox::Abort, IDABORT}, {QMessageBox::Retry, IDRETRY}, {QMessageBox::Ignore, IDIGNORE}};
+    case MB_YESNOCANCEL: return {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}, {QMessageBox::Cancel, IDCANCEL}};
+    case MB_YESNO: return {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}};
+    case MB_RETRYCANCEL: return {{QMessageBox::Retry, IDRETRY}, {QMessageBox::Cancel, IDCANCEL}};
+    default: return {{QMessageBox::Ok, IDOK}};
+  }
+}
+
+}  // namespace
+
 int TApplication::MessageBox(const std::string& text, const std::string& caption, unsigned flags) {
   if (FMessageBoxHandler) return FMessageBoxHandler(text, caption, flags);
   QMessageBox box(QApplication::activeWindow());
@@ -70,20 +92,7 @@ int TApplication::MessageBox(const std::string& text, const std::string& caption
     case MB_ICONINFORMATION: box.setIcon(QMessageBox::Information); break;
     default: break;
   }
-  struct Choice { QMessageBox::StandardButton button; int answer; };
-  std::vector<Choice> choices;
-  switch (flags & 0xF) {
-    case MB_OKCANCEL: choices = {{QMessageBox::Ok, IDOK}, {QMessageBox::Cancel, IDCANCEL}}; break;
-    case MB_ABORTRETRYIGNORE:
-      choices = {{QMessageBox::Abort, IDABORT}, {QMessageBox::Retry, IDRETRY}, {QMessageBox::Ignore, IDIGNORE}};
-      break;
-    case MB_YESNOCANCEL:
-      choices = {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}, {QMessageBox::Cancel, IDCANCEL}};
-      break;
-    case MB_YESNO: choices = {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}}; break;
-    case MB_RETRYCANCEL: choices = {{QMessageBox::Retry, IDRETRY}, {QMessageBox::Cancel, IDCANCEL}}; break;
-    default: choices = {{QMessageBox::Ok, IDOK}}; break;
-  }
+  const std::vector<Choice> choices = ChoicesFor(flags & 0xF);
   QMessageBox::StandardButtons buttons;
   for (const Choice& choice : choices) buttons |= choice.button;
   box.setStandardButtons(buttons);

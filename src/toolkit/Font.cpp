@@ -1,7 +1,6 @@
 #include "toolkit/Font.h"
 
 #include <QFont>
-#include <QFontMetrics>
 #include <QStringList>
 
 int TFont::Size() const { return -RoundHalfEven(FHeight * 72 / 96.0); }
@@ -47,4 +46,3 @@ void InstallFontSubstitutions() {
   QFont::insertSubstitutions("Verdana", QStringList() << "DejaVu Sans" << "Liberation Sans");
 }
 
-void OpenDefaultFont() { QFontMetrics(TFont().ToQFont()).height(); }

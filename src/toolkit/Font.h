@@ -45,6 +45,3 @@ TFont MakeFont(const std::string& name, int points, TFontStyles style, TColor co
 // Maps the design's font names onto fonts the system has; called once at start-up.
 void InstallFontSubstitutions();
 
-// Opens the default face. The first face opened sets up the system's font database, which takes a
-// while; a program can start that early, while other work (a worker's decoding) runs alongside.
-void OpenDefaultFont();

@@ -5,7 +5,7 @@
 #include "toolkit/Exceptions.h"
 
 TMemoryStream::TMemoryStream(const void* data, std::size_t size)
-    : FData(static_cast<const std::uint8_t*>(data), static_cast<const std::uint8_t*>(data) + size) {}
+    : FData(static_cast<const char*>(data), size) {}
 
 void TMemoryStream::SetPosition(std::size_t position) {
   FPosition = position > FData.size() ? FData.size() : position;
@@ -18,8 +18,7 @@ void TMemoryStream::ReadBuffer(void* buffer, std::size_t count) {
 }
 
 void TMemoryStream::Write(const void* buffer, std::size_t count) {
-  const auto* bytes = static_cast<const std::uint8_t*>(buffer);
   if (FPosition + count > FData.size()) FData.resize(FPosition + count);
-  if (count) std::memcpy(FData.data() + FPosition, bytes, count);
+  if (count) std::memcpy(FData.data() + FPosition, buffer, count);
   FPosition += count;
 }
