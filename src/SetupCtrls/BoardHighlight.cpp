@@ -70,6 +70,7 @@ void TBoardHighlight::Paint() {
 
 void TBoardHighlight::RenderStateBitmaps() {
   const int width = Width(), height = Height();
+  FBackground.SetScale(Canvas().Scale());
   FBackground.SetSize(width, height);
   if (!FBackground.Empty())
     FBackground.Canvas().CopyRect(Rect(0, 0, width, height), Canvas(), Rect(0, 0, width, height));
@@ -91,6 +92,7 @@ const TBitmap& TBoardHighlight::GlowBitmap() {
 
 void TBoardHighlight::ShadeLook(TBitmap& look, bool glow, float strength) {
   const int width = FBackground.Width(), height = FBackground.Height();
+  look.SetScale(FBackground.Scale());
   look.SetSize(width, height);
   if (look.Empty()) return;
   look.Canvas().CopyRect(Rect(0, 0, width, height), FBackground.Canvas(), Rect(0, 0, width, height));

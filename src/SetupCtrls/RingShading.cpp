@@ -20,19 +20,21 @@ std::uint8_t Blend(std::uint8_t pixel, int colour, float m, float l) {
 }
 
 // The ring strength h at a point inside the ellipse, d being its squared distance from the centre
-// in units of the axes; with glow, the ring's middle turns the pixel white.
-float RingStrength(float d, bool glow, std::uint8_t* pixel) {
+// in units of the axes; with glow, the ring's middle turns the pixel white first.
+struct Ring {
+  float h;
+  bool white;
+};
+
+Ring RingStrength(float d, bool glow) {
   constexpr double kInnerDisc = 0.5929;  // 0.77 squared; no float lies between it and its exact value
-  if (d < kInnerDisc) return 0.16f;
+  if (d < kInnerDisc) return {0.16f, false};
   const float r = Single(std::sqrt(static_cast<double>(d)));
   float h = Single(1 - std::fabs(r - 0.875) * 8);
-  if (!glow) return h;
+  if (!glow) return {h, false};
   h = Single(2.0 * h);
-  if (h > 1) {
-    pixel[0] = pixel[1] = pixel[2] = 255;
-    h = Single(2.0 - h);
-  }
-  return h;
+  if (h > 1) return {Single(2.0 - h), true};
+  return {h, false};
 }
 
 }  // namespace
@@ -46,19 +48,26 @@ void ShadeRing(TBitmap& bitmap, int lastX, int lastY, bool glow, TColor colour, 
     const float u = Single(x * static_cast<double>(sx) - 1);
     uSquared[x] = static_cast<long double>(u) * u;
   }
+  // Each pixel shades its whole block of device pixels alike; what lies under keeps its detail.
+  const int scale = bitmap.Scale();
   for (int y = 0; y <= lastY; ++y) {
-    std::uint8_t* row = bitmap.ScanLine(y);
     const float v = Single(y * static_cast<double>(sy) - 1);
     const long double vSquared = static_cast<long double>(v) * v;
     for (int x = 0; x <= lastX; ++x) {
       const float d = static_cast<float>(uSquared[x] + vSquared);
       if (d >= 1) continue;
-      std::uint8_t* pixel = row + 4 * x;  // blue, green, red, unused
-      const float l = Single(static_cast<double>(RingStrength(d, glow, pixel)) * strength);
+      const Ring ring = RingStrength(d, glow);
+      const float l = Single(static_cast<double>(ring.h) * strength);
       const float m = Single(1.0 - l);
-      pixel[0] = Blend(pixel[0], blue, m, l);
-      pixel[1] = Blend(pixel[1], green, m, l);
-      pixel[2] = Blend(pixel[2], red, m, l);
+      for (int row = y * scale; row < (y + 1) * scale; ++row) {
+        std::uint8_t* pixel = bitmap.ScanLine(row) + 4 * x * scale;  // blue, green, red, unused
+        for (int column = 0; column < scale; ++column, pixel += 4) {
+          if (ring.white) pixel[0] = pixel[1] = pixel[2] = 255;
+          pixel[0] = Blend(pixel[0], blue, m, l);
+          pixel[1] = Blend(pixel[1], green, m, l);
+          pixel[2] = Blend(pixel[2], red, m, l);
+        }
+      }
     }
   }
 }

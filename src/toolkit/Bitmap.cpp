@@ -2,21 +2,31 @@
 
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 
 #include "toolkit/Exceptions.h"
 
 TBitmap::TBitmap() : FImage(std::make_unique<QImage>()) {}
 TBitmap::~TBitmap() = default;
 
-int TBitmap::Width() const { return FImage->width(); }
-int TBitmap::Height() const { return FImage->height(); }
+int TBitmap::Width() const { return FImage->width() / FScale; }
+int TBitmap::Height() const { return FImage->height() / FScale; }
 
 void TBitmap::SetSize(int width, int height) {
-  if (width == Width() && height == Height()) return;
+  if (width != Width() || height != Height()) Allocate(width, height, FScale);
+}
+
+void TBitmap::SetScale(int scale) {
+  scale = std::max(scale, 1);
+  if (scale != FScale) Allocate(Width(), Height(), scale);
+}
+
+void TBitmap::Allocate(int width, int height, int scale) {
+  FScale = scale;
   if (width <= 0 || height <= 0) {
     *FImage = QImage();
   } else {
-    QImage resized(width, height, QImage::Format_RGB32);
+    QImage resized(width * scale, height * scale, QImage::Format_RGB32);
     if (resized.isNull()) throw EOutOfResources("Out of system resources");
     resized.fill(Qt::white);
     *FImage = std::move(resized);
@@ -26,18 +36,18 @@ void TBitmap::SetSize(int width, int height) {
 }
 
 std::uint8_t* TBitmap::ScanLine(int row) {
-  if (row < 0 || row >= Height()) throw EInvalidGraphic("Scan line index out of range");
+  if (row < 0 || row >= FImage->height()) throw EInvalidGraphic("Scan line index out of range");
   return FImage->scanLine(row);
 }
 
 const std::uint8_t* TBitmap::ScanLine(int row) const {
-  if (row < 0 || row >= Height()) throw EInvalidGraphic("Scan line index out of range");
+  if (row < 0 || row >= FImage->height()) throw EInvalidGraphic("Scan line index out of range");
   return FImage->constScanLine(row);
 }
 
 TCanvas& TBitmap::Canvas() {
   if (FCanvas.Target() != FImage.get())
-    FCanvas.SetTarget(FImage->isNull() ? nullptr : FImage.get(), {0, 0}, Rect(0, 0, Width(), Height()));
+    FCanvas.SetTarget(FImage->isNull() ? nullptr : FImage.get(), {0, 0}, Rect(0, 0, Width(), Height()), FScale);
   return FCanvas;
 }
 
@@ -47,9 +57,7 @@ void TBitmap::Draw(TCanvas& canvas, const TRect& rect) {
     canvas.CopyRect(rect, Canvas(), Rect(0, 0, Width(), Height()));
     return;
   }
-  QPainter painter(canvas.Target());
-  TRect clip = canvas.ClipRect();
-  painter.setClipRect(QRect(clip.Left, clip.Top, clip.Width(), clip.Height()));
-  painter.translate(canvas.Origin().X, canvas.Origin().Y);
+  QPainter painter;
+  canvas.BeginPainter(painter);
   painter.drawImage(QRect(rect.Left, rect.Top, rect.Width(), rect.Height()), *FImage);
 }

@@ -29,30 +29,37 @@ bool InEllipse(double x, double y, double left, double top, double right, double
 
 }  // namespace
 
-void TCanvas::SetTarget(QImage* image, TPoint origin, TRect clip) {
+void TCanvas::SetTarget(QImage* image, TPoint origin, TRect clip, int scale) {
   FImage = image;
   FOrigin = origin;
   FClip = clip;
+  FScale = std::max(scale, 1);
   if (image) {
     FClip.Left = std::max(FClip.Left, 0);
     FClip.Top = std::max(FClip.Top, 0);
-    FClip.Right = std::min(FClip.Right, image->width());
-    FClip.Bottom = std::min(FClip.Bottom, image->height());
+    FClip.Right = std::min(FClip.Right, image->width() / FScale);
+    FClip.Bottom = std::min(FClip.Bottom, image->height() / FScale);
   }
 }
 
+void TCanvas::BeginPainter(QPainter& painter) const {
+  painter.begin(FImage);
+  // A painter on an image of several device pixels per pixel scales by that ratio already.
+  const double scale = FScale / FImage->devicePixelRatio();
+  painter.scale(scale, scale);
+  painter.setClipRect(QRect(FClip.Left, FClip.Top, FClip.Width(), FClip.Height()));
+  painter.translate(FOrigin.X, FOrigin.Y);
+}
+
 void TCanvas::PutPixel(int x, int y, TColor rgb) {
-  int ix = x + FOrigin.X, iy = y + FOrigin.Y;
-  if (ix < FClip.Left || ix >= FClip.Right || iy < FClip.Top || iy >= FClip.Bottom) return;
-  reinterpret_cast<QRgb*>(FImage->scanLine(iy))[ix] =
-      qRgb(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb));
+  FillSpan(x, y, x + 1, y + 1, rgb);
 }
 
 TColor TCanvas::Pixel(int x, int y) const {
   if (!FImage) return 0;
   int ix = x + FOrigin.X, iy = y + FOrigin.Y;
-  if (ix < 0 || iy < 0 || ix >= FImage->width() || iy >= FImage->height()) return 0;
-  QRgb p = reinterpret_cast<const QRgb*>(FImage->constScanLine(iy))[ix];
+  if (ix < 0 || iy < 0 || ix >= FImage->width() / FScale || iy >= FImage->height() / FScale) return 0;
+  QRgb p = reinterpret_cast<const QRgb*>(FImage->constScanLine(iy * FScale))[ix * FScale];
   return RGB(qRed(p), qGreen(p), qBlue(p));
 }
 
@@ -87,9 +94,9 @@ void TCanvas::FillSpan(int x1, int y1, int x2, int y2, TColor resolvedColor) {
   const int top = std::max(y1 + FOrigin.Y, FClip.Top), bottom = std::min(y2 + FOrigin.Y, FClip.Bottom);
   if (left >= right) return;
   const QRgb value = qRgb(GetRValue(resolvedColor), GetGValue(resolvedColor), GetBValue(resolvedColor));
-  for (int y = top; y < bottom; ++y) {
+  for (int y = top * FScale; y < bottom * FScale; ++y) {
     QRgb* row = reinterpret_cast<QRgb*>(FImage->scanLine(y));
-    std::fill(row + left, row + right, value);
+    std::fill(row + left * FScale, row + right * FScale, value);
   }
 }
 
@@ -143,9 +150,8 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
 
 void TCanvas::TextOut(int x, int y, const std::string& text) {
   if (!FImage) return;
-  QPainter painter(FImage);
-  painter.setClipRect(QRect(FClip.Left, FClip.Top, FClip.Width(), FClip.Height()));
-  painter.translate(FOrigin.X, FOrigin.Y);
+  QPainter painter;
+  BeginPainter(painter);
   QFont font = FFont.ToQFont();
   painter.setFont(font);
   QFontMetrics metrics(font);
@@ -158,9 +164,8 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
 
 void TCanvas::TextRect(const TRect& r, const std::string& text, TAlignment alignment) {
   if (!FImage) return;
-  QPainter painter(FImage);
-  painter.setClipRect(QRect(FClip.Left, FClip.Top, FClip.Width(), FClip.Height()));
-  painter.translate(FOrigin.X, FOrigin.Y);
+  QPainter painter;
+  BeginPainter(painter);
   painter.setFont(FFont.ToQFont());
   painter.setPen(QColor(ToQRgb(FFont.Color())));
   int flags = Qt::AlignTop | Qt::TextShowMnemonic |
@@ -195,12 +200,19 @@ void TCanvas::CopyRect(const TRect& dest, TCanvas& src, const TRect& source) {
   };
   clipStart(left, sourceLeft, width, FClip.Left, 0);
   clipStart(top, sourceTop, height, FClip.Top, 0);
-  width = std::min({width, FClip.Right - left, src.FImage->width() - sourceLeft});
-  height = std::min({height, FClip.Bottom - top, src.FImage->height() - sourceTop});
+  width = std::min({width, FClip.Right - left, src.FImage->width() / src.FScale - sourceLeft});
+  height = std::min({height, FClip.Bottom - top, src.FImage->height() / src.FScale - sourceTop});
   if (width <= 0 || height <= 0) return;
-  for (int y = 0; y < height; ++y) {
-    const QRgb* from = reinterpret_cast<const QRgb*>(src.FImage->constScanLine(sourceTop + y)) + sourceLeft;
-    QRgb* to = reinterpret_cast<QRgb*>(FImage->scanLine(top + y)) + left;
-    std::copy(from, from + width, to);
+  // In device pixels; between canvases of different scales each device pixel takes the nearest.
+  const int scale = FScale, sourceScale = src.FScale;
+  for (int y = 0; y < height * scale; ++y) {
+    const QRgb* from = reinterpret_cast<const QRgb*>(src.FImage->constScanLine(sourceTop * sourceScale + y * sourceScale / scale)) +
+                       sourceLeft * sourceScale;
+    QRgb* to = reinterpret_cast<QRgb*>(FImage->scanLine(top * scale + y)) + left * scale;
+    if (scale == sourceScale) {
+      std::copy(from, from + width * scale, to);
+    } else {
+      for (int x = 0; x < width * scale; ++x) to[x] = from[x * sourceScale / scale];
+    }
   }
 }

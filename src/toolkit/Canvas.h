@@ -6,6 +6,7 @@
 #include "toolkit/Types.h"
 
 class QImage;
+class QPainter;
 class TGraphic;
 
 struct TPen {
@@ -22,6 +23,8 @@ struct TBrush {
 // (x1, y1, x2, y2) covers x1 <= x < x2 and y1 <= y < y2, a solid pen outlines its outermost
 // pixels, a clear pen draws no outline. A canvas may be a window onto part of a larger buffer:
 // coordinates are relative to its origin and drawing is clipped to its clip rectangle.
+// On a screen of several device pixels per pixel (the canvas's scale) the shapes keep their pixel
+// rules, each pixel a block of device pixels, while text and pictures use the finer grid.
 class TCanvas {
  public:
   TPen& Pen() { return FPen; }
@@ -46,12 +49,16 @@ class TCanvas {
   void SetPixel(int x, int y, TColor color);
 
   bool HasTarget() const { return FImage != nullptr; }
-  // The toolkit points a canvas at a buffer; a canvas without one draws nothing.
-  void SetTarget(QImage* image, TPoint origin, TRect clip);
+  // The toolkit points a canvas at a buffer; a canvas without one draws nothing. The buffer has
+  // scale x scale device pixels for each pixel; origin and clip are in pixels.
+  void SetTarget(QImage* image, TPoint origin, TRect clip, int scale = 1);
   void ClearTarget() { FImage = nullptr; }
   QImage* Target() const { return FImage; }
   TPoint Origin() const { return FOrigin; }
   TRect ClipRect() const { return FClip; }
+  int Scale() const { return FScale; }
+  // Opens painter on the target in this canvas's coordinates: pixels, clipped, from the origin.
+  void BeginPainter(QPainter& painter) const;
 
  private:
   template <typename InsideTest>
@@ -63,6 +70,7 @@ class TCanvas {
   QImage* FImage = nullptr;
   TPoint FOrigin;
   TRect FClip;
+  int FScale = 1;
   TPen FPen;
   TBrush FBrush;
   TFont FFont;

@@ -177,14 +177,12 @@ void TJPEGImage::Draw(TCanvas& canvas, const TRect& rect) {
   if (rect.Width() <= 0 || rect.Height() <= 0 || !canvas.Target()) return;
   const QImage* image = Pixels();
   if (!image) return;
-  QPainter painter(canvas.Target());
-  const TRect clip = canvas.ClipRect();
-  painter.setClipRect(QRect(clip.Left, clip.Top, clip.Width(), clip.Height()));
-  // Stretched, filtered, straight into the target: no stretched copy to keep, and repainting part
-  // of the picture costs only that part.
+  QPainter painter;
+  canvas.BeginPainter(painter);
+  // Stretched, filtered, straight into the target (at its device pixels): no stretched copy to
+  // keep, and repainting part of the picture costs only that part.
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  painter.drawImage(QRect(rect.Left + canvas.Origin().X, rect.Top + canvas.Origin().Y, rect.Width(), rect.Height()),
-                    *image);
+  painter.drawImage(QRect(rect.Left, rect.Top, rect.Width(), rect.Height()), *image);
 }
 
 void RegisterJPEGFormat() {

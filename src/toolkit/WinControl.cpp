@@ -311,8 +311,8 @@ void TWinControl::PaintWindow(TCanvas& canvas) {
   canvas.FillRect(ClientRect());
 }
 
-void TWinControl::PaintTo(QImage& buffer, const TRect& dirty, TPoint origin) {
-  FPaintCanvas.SetTarget(&buffer, origin, Shifted(dirty, origin));
+void TWinControl::PaintTo(QImage& buffer, const TRect& dirty, TPoint origin, int scale) {
+  FPaintCanvas.SetTarget(&buffer, origin, Shifted(dirty, origin), scale);
   PaintWindow(FPaintCanvas);
   // Iterate over a copy: painting may reorder the children.
   const std::vector<TControl*> children = FControls;
@@ -323,7 +323,8 @@ void TWinControl::PaintTo(QImage& buffer, const TRect& dirty, TPoint origin) {
     TRect clip{std::max(bounds.Left, dirty.Left), std::max(bounds.Top, dirty.Top),
                std::min(bounds.Right, dirty.Right), std::min(bounds.Bottom, dirty.Bottom)};
     if (clip.Left >= clip.Right || clip.Top >= clip.Bottom) continue;
-    graphic->Canvas().SetTarget(&buffer, {bounds.Left + origin.X, bounds.Top + origin.Y}, Shifted(clip, origin));
+    graphic->Canvas().SetTarget(&buffer, {bounds.Left + origin.X, bounds.Top + origin.Y}, Shifted(clip, origin),
+                                scale);
     graphic->Paint();
     graphic->Canvas().ClearTarget();
   }

@@ -51,8 +51,9 @@ class TWinControl : public TControl {
   void RepaintArea(const TRect& area);
   void Realign();
   // Paints the control's face and its windowless children into the buffer, within dirty (client
-  // coordinates); the client origin lands on origin in the buffer.
-  void PaintTo(QImage& buffer, const TRect& dirty, TPoint origin = {0, 0});
+  // coordinates); the client origin lands on origin in the buffer, which has scale x scale device
+  // pixels for each pixel.
+  void PaintTo(QImage& buffer, const TRect& dirty, TPoint origin = {0, 0}, int scale = 1);
   // Runs a left-button click on the windowless child at a client point, or on this control.
   void ClickAt(TPoint clientPoint);
 

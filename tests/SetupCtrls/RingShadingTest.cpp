@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "SetupCtrls/BoardHighlight.h"
+#include "SetupCtrls/RingShading.h"
 #include "toolkit/Colors.h"
 #include "toolkit/WinControl.h"
 
@@ -102,6 +103,34 @@ TEST(RingShading, SizesBelowTwoStayUnshaded) {
   }
   ShadedHighlight empty(128, htSettings, 0, 0);
   EXPECT_TRUE(empty.Bitmap(Look::Idle).Empty());
+}
+
+}  // namespace
+
+namespace {
+
+// Fills a bitmap of the given scale with grey, or with a checkerboard of two greys by device pixel.
+void FillGreys(TBitmap& bitmap, int scale, int grey, int otherGrey) {
+  bitmap.SetScale(scale);
+  bitmap.SetSize(20, 12);
+  for (int y = 0; y < 12 * scale; ++y)
+    for (int x = 0; x < 20 * scale; ++x) {
+      const int value = (x + y) % 2 ? otherGrey : grey;
+      reinterpret_cast<QRgb*>(bitmap.ScanLine(y))[x] = qRgb(value, value, value);
+    }
+}
+
+TEST(RingShading, AtScaleTwoEachPixelShadesItsBlockAlikeAndKeepsTheDetailBeneath) {
+  TBitmap dark, light, fine;
+  FillGreys(dark, 1, 60, 60);
+  FillGreys(light, 1, 200, 200);
+  FillGreys(fine, 2, 60, 200);
+  for (TBitmap* bitmap : {&dark, &light, &fine}) ShadeRing(*bitmap, 19, 11, true, 0x0000FFFF, 1.0f);
+  for (int y = 0; y < 24; ++y)
+    for (int x = 0; x < 40; ++x) {
+      const TBitmap& expected = (x + y) % 2 ? light : dark;
+      ASSERT_EQ(fine.Image().pixel(x, y), expected.Image().pixel(x / 2, y / 2)) << x << ", " << y;
+    }
 }
 
 }  // namespace

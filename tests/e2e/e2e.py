@@ -30,6 +30,8 @@ CIRCLES = [
 ]
 CIRCLE = {title: (rect, panel) for title, rect, panel in CIRCLES}
 MEMO_HEIGHT = 58
+# Scenarios run on a screen of more device pixels per pixel, with that scale factor.
+SCALED = {"scale_factor_two": 2}
 
 
 class Failure(Exception):
@@ -73,18 +75,19 @@ def near(colour, expected, tolerance=24):
 class Session:
     """Xvfb + openbox + the program, and the ways a person looks at and touches them."""
 
-    def __init__(self, program, output):
+    def __init__(self, program, output, scale=1):
         self.program, self.output = program, output
+        self.screen = (SCREEN[0] * scale, SCREEN[1] * scale)
         self.processes = []
         read_end, write_end = os.pipe()
         xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
-                                 "%dx%dx24" % SCREEN, "-nolisten", "tcp"],
+                                 "%dx%dx24" % self.screen, "-nolisten", "tcp"],
                                 pass_fds=(write_end,), stderr=subprocess.DEVNULL)
         self.processes.append(xvfb)
         os.close(write_end)
         with os.fdopen(read_end) as f:
             number = f.readline().strip()
-        self.env = dict(os.environ, DISPLAY=":" + number, QT_QPA_PLATFORM="xcb")
+        self.env = dict(os.environ, DISPLAY=":" + number, QT_QPA_PLATFORM="xcb", QT_SCALE_FACTOR=str(scale))
         self.env.pop("WAYLAND_DISPLAY", None)
         self.processes.append(subprocess.Popen(["openbox"], env=self.env,
                                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
@@ -215,7 +218,7 @@ class Session:
         wait_for(lambda: not self.window(title), title + " to close")
 
     def empty_spot(self):
-        return SCREEN[0] - 20, SCREEN[1] - 20
+        return self.screen[0] - 20, self.screen[1] - 20
 
 
 def jumper_pixel(image, client, place, offset):
@@ -371,11 +374,40 @@ def exit_with_windows_open(s):
     check(code == 0, "the program ended with code %s" % code)
 
 
+def scale_factor_two(s):
+    """Twice the device pixels: the same layout, shapes drawn as blocks, the photograph finer."""
+    width, height = s.main_frame_size()
+    check((width, height) == s.screen, "main window is %dx%d, not maximised" % (width, height))
+    s.press_start()
+    popup = wait_for(lambda: s.window("Base Address"), "the Base Address popup")
+    s.move(*s.empty_spot())
+    time.sleep(0.3)
+    image = s.screenshot("scale-two")
+    client = s.geometry(popup)["client"]
+    for bit, colour in ((4, MAROON), (8, GRAY)):
+        x = client[0] + 2 * (100 + 17)
+        y = client[1] + 2 * (17 * (bit - 5) + 24 + 4)
+        block = [image.pixel(x + dx, y + dy) for dx in (0, 1) for dy in (0, 1)]
+        check(all(near(pixel, colour) for pixel in block), "jumper A%d shows %s" % (bit, block))
+    # The photograph, away from the circles: its detail is finer than a pixel.
+    centre_x = s.geometry(s.window("Setup"))["client"][0] + width // 2
+    top = next(y for y in range(120, image.height) if not near(image.pixel(centre_x, y), (255, 255, 255), 40))
+    right = next(x for x in range(image.width - 1, 0, -1) if not near(image.pixel(x, top + 500), (255, 255, 255), 40))
+    left = right + 1 - 2 * BOARD_SIZE[0]
+    mixed = blocks = 0
+    for y in range(top + 2 * 75, top + 2 * 175, 2):
+        for x in range(left + 2 * 350, left + 2 * 450, 2):
+            block = {image.pixel(x + dx, y + dy) for dx in (0, 1) for dy in (0, 1)}
+            blocks += 1
+            mixed += len(block) > 1
+    check(mixed > blocks // 2, "the photograph is drawn pixel-doubled (%d of %d blocks mixed)" % (mixed, blocks))
+
+
 def main():
     program, output, scenario = sys.argv[1:4]
     output = os.path.join(output, scenario)
     os.makedirs(output, exist_ok=True)
-    session = Session(program, output)
+    session = Session(program, output, SCALED.get(scenario, 1))
     try:
         globals()[scenario](session)
         check(session.app.poll() is None or scenario == "exit_with_windows_open",

@@ -14,12 +14,15 @@ ContainerPeer::ContainerPeer(TWinControl* control, QWidget* parent) : QWidget(pa
 
 namespace {
 
-// The image a paint pass lands in and where the widget sits on it, when the toolkit's canvas can
-// write there itself: a 32-bit opaque-pixel image at one device pixel per pixel, owned by no one
-// else. Painting there saves a buffer the size of the window and the copy out of it.
+// The image a paint pass lands in, where the widget sits on it and how many device pixels each
+// pixel takes, when the toolkit's canvas can write there itself: a 32-bit opaque-pixel image,
+// owned by no one else, at a whole number of device pixels per pixel. Painting there saves a
+// buffer the size of the window and the copy out of it, and on a finer screen keeps text and
+// pictures at its detail.
 struct DirectTarget {
   QImage* image = nullptr;
-  QPoint offset;
+  TPoint origin;
+  int scale = 1;
 };
 
 DirectTarget FindDirectTarget(QWidget* widget) {
@@ -29,13 +32,18 @@ DirectTarget FindDirectTarget(QWidget* widget) {
   QPaintDevice* device = engine->paintDevice();
   if (!device || device->devType() != QInternal::Image) return {};
   auto* image = static_cast<QImage*>(device);
-  const QTransform transform = painter.deviceTransform();
   const bool plainPixels = image->format() == QImage::Format_RGB32 ||
                            image->format() == QImage::Format_ARGB32_Premultiplied;
-  if (!plainPixels || transform.type() > QTransform::TxTranslate || image->devicePixelRatio() != 1 ||
-      !image->isDetached())
+  const QTransform transform = painter.deviceTransform();
+  const int scale = qRound(transform.m11());
+  if (!plainPixels || !image->isDetached() || transform.type() > QTransform::TxScale || scale < 1 ||
+      !qFuzzyCompare(transform.m11(), scale) || !qFuzzyCompare(transform.m22(), scale))
     return {};
-  return {image, QPoint(qRound(transform.dx()), qRound(transform.dy()))};
+  const int dx = qRound(transform.dx()), dy = qRound(transform.dy());
+  if (!qFuzzyCompare(transform.dx() + 1, dx + 1) || !qFuzzyCompare(transform.dy() + 1, dy + 1) || dx % scale ||
+      dy % scale)
+    return {};
+  return {image, {dx / scale, dy / scale}, scale};
 }
 
 TRect ToRect(const QRect& rect) { return Rect(rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1); }
@@ -49,11 +57,12 @@ void ContainerPeer::paintEvent(QPaintEvent* event) {
     FBuffer = QImage();
     CallSafely(FControl, [&] {
       for (const QRect& dirty : event->region())
-        FControl->PaintTo(*direct.image, ToRect(dirty), {direct.offset.x(), direct.offset.y()});
+        FControl->PaintTo(*direct.image, ToRect(dirty), direct.origin, direct.scale);
     });
     return;
   }
-  // Anything else (a scaled screen, a pixmap being rendered into) gets a buffer of our own.
+  // Anything else (a screen scaled by a fraction, a pixmap being rendered into) gets a buffer of
+  // our own.
   if (FBuffer.size() != size()) FBuffer = QImage(size(), QImage::Format_RGB32);
   if (FBuffer.isNull()) return;
   const QRect dirty = event->rect();
