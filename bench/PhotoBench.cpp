@@ -32,8 +32,8 @@ void BM_DecodePhoto(benchmark::State& state) {
 }
 BENCHMARK(BM_DecodePhoto)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The first paint's stretch: a freshly decoded picture scaled to 499 x 498 and drawn; the
-// megapixels are the 499 x 498 drawn. (Later paints at the same size reuse the scaled copy.)
+// The first paint's stretch: a freshly decoded picture drawn scaled to 499 x 498; the megapixels
+// are the 499 x 498 drawn. (A repaint of part of the picture stretches only that part.)
 void BM_StretchPhoto(benchmark::State& state) {
   TBitmap target;
   target.SetSize(499, 498);

@@ -19,16 +19,18 @@ std::uint8_t Blend(std::uint8_t pixel, int colour, float m, float l) {
   return static_cast<std::uint8_t>(std::clamp(std::lrint(value), 0L, 255L));
 }
 
-// The ring strength h at a point inside the ellipse, d being its squared distance from the centre
-// in units of the axes; with glow, the ring's middle turns the pixel white first.
+// The ring strength h at a point between the inner disc and the ellipse, d being its squared
+// distance from the centre in units of the axes; with glow, the ring's middle turns the pixel
+// white first.
 struct Ring {
   float h;
   bool white;
 };
 
+constexpr double kInnerDisc = 0.5929;  // 0.77 squared; no float lies between it and its exact value
+constexpr float kInnerStrength = 0.16f;
+
 Ring RingStrength(float d, bool glow) {
-  constexpr double kInnerDisc = 0.5929;  // 0.77 squared; no float lies between it and its exact value
-  if (d < kInnerDisc) return {0.16f, false};
   const float r = Single(std::sqrt(static_cast<double>(d)));
   float h = Single(1 - std::fabs(r - 0.875) * 8);
   if (!glow) return {h, false};
@@ -48,26 +50,44 @@ void ShadeRing(TBitmap& bitmap, int lastX, int lastY, bool glow, TColor colour, 
     const float u = Single(x * static_cast<double>(sx) - 1);
     uSquared[x] = static_cast<long double>(u) * u;
   }
+  // The inner disc blends every pixel with the same weights: one table per channel does it.
+  const float innerL = Single(static_cast<double>(kInnerStrength) * strength), innerM = Single(1.0 - innerL);
+  std::uint8_t inner[3][256];
+  for (int value = 0; value < 256; ++value) {
+    const auto byte = static_cast<std::uint8_t>(value);
+    inner[0][value] = Blend(byte, blue, innerM, innerL);
+    inner[1][value] = Blend(byte, green, innerM, innerL);
+    inner[2][value] = Blend(byte, red, innerM, innerL);
+  }
   // Each pixel shades its whole block of device pixels alike; what lies under keeps its detail.
   const int scale = bitmap.Scale();
+  auto shadeBlock = [&](int x, int y, auto shade) {
+    for (int row = y * scale; row < (y + 1) * scale; ++row) {
+      std::uint8_t* pixel = bitmap.ScanLine(row) + 4 * x * scale;  // blue, green, red, unused
+      for (int column = 0; column < scale; ++column, pixel += 4) shade(pixel);
+    }
+  };
   for (int y = 0; y <= lastY; ++y) {
     const float v = Single(y * static_cast<double>(sy) - 1);
     const long double vSquared = static_cast<long double>(v) * v;
     for (int x = 0; x <= lastX; ++x) {
       const float d = static_cast<float>(uSquared[x] + vSquared);
       if (d >= 1) continue;
+      if (d < kInnerDisc) {
+        shadeBlock(x, y, [&](std::uint8_t* pixel) {
+          for (int channel = 0; channel < 3; ++channel) pixel[channel] = inner[channel][pixel[channel]];
+        });
+        continue;
+      }
       const Ring ring = RingStrength(d, glow);
       const float l = Single(static_cast<double>(ring.h) * strength);
       const float m = Single(1.0 - l);
-      for (int row = y * scale; row < (y + 1) * scale; ++row) {
-        std::uint8_t* pixel = bitmap.ScanLine(row) + 4 * x * scale;  // blue, green, red, unused
-        for (int column = 0; column < scale; ++column, pixel += 4) {
-          if (ring.white) pixel[0] = pixel[1] = pixel[2] = 255;
-          pixel[0] = Blend(pixel[0], blue, m, l);
-          pixel[1] = Blend(pixel[1], green, m, l);
-          pixel[2] = Blend(pixel[2], red, m, l);
-        }
-      }
+      shadeBlock(x, y, [&](std::uint8_t* pixel) {
+        if (ring.white) pixel[0] = pixel[1] = pixel[2] = 255;
+        pixel[0] = Blend(pixel[0], blue, m, l);
+        pixel[1] = Blend(pixel[1], green, m, l);
+        pixel[2] = Blend(pixel[2], red, m, l);
+      });
     }
   }
 }
