@@ -124,6 +124,15 @@ int main(int argc, char** argv) {
     }
     std::printf("\n");
   }
+  // The machine's pace drifts between runs; the difference within each pair of neighbouring runs
+  // is steadier than the difference of the two medians.
+  const Series &settings = series[0], &bare = series[1];
+  if (!settings.lacksHook && !bare.lacksHook) {
+    std::vector<double> differences;
+    for (std::size_t i = 0; i < std::min(settings.runs.size(), bare.runs.size()); ++i)
+      differences.push_back(settings.runs[i].inMainMs - bare.runs[i].inMainMs);
+    std::printf("%-30s%20.1f\n", "main() -> paint, paired diff.", Median(differences));
+  }
   int failures = 0;
   for (const Series& s : series) {
     if (!s.lacksHook) continue;
