@@ -45,4 +45,3 @@ void InstallFontSubstitutions() {
   QFont::insertSubstitutions("Tahoma", QStringList() << "DejaVu Sans" << "Liberation Sans");
   QFont::insertSubstitutions("Verdana", QStringList() << "DejaVu Sans" << "Liberation Sans");
 }
-

@@ -44,4 +44,3 @@ TFont MakeFont(const std::string& name, int points, TFontStyles style, TColor co
 
 // Maps the design's font names onto fonts the system has; called once at start-up.
 void InstallFontSubstitutions();
-
