@@ -37,7 +37,7 @@ std::string Bitmap(const Picture& picture) {
   Put(out, 2 * picture.height, 4);
   Put(out, 1, 2);
   Put(out, picture.bitCount, 2);
-  Put(out, 0, 4 * 6);  // no compression, sizes and counts left to their defaults
+  out.append(4 * 6, '\0');  // no compression, sizes and counts left to their defaults
   if (picture.bitCount <= 8) {
     for (QRgb colour : palette) Put(out, colour & 0xFFFFFF, 4);
     for (std::size_t i = palette.size(); i < (1u << picture.bitCount); ++i) Put(out, 0, 4);
