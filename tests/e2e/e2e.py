@@ -31,7 +31,7 @@ CIRCLES = [
 CIRCLE = {title: (rect, panel) for title, rect, panel in CIRCLES}
 MEMO_HEIGHT = 58
 # Scenarios run on a screen of more device pixels per pixel, with that scale factor.
-SCALED = {"scale_factor_two": 2}
+SCALED = {"scale_factor_two": 2, "scale_factor_one_and_a_half": 1.5}
 
 
 class Failure(Exception):
@@ -77,7 +77,7 @@ class Session:
 
     def __init__(self, program, output, scale=1):
         self.program, self.output = program, output
-        self.screen = (SCREEN[0] * scale, SCREEN[1] * scale)
+        self.screen = (int(SCREEN[0] * scale), int(SCREEN[1] * scale))
         self.processes = []
         read_end, write_end = os.pipe()
         xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
@@ -374,21 +374,33 @@ def exit_with_windows_open(s):
     check(code == 0, "the program ended with code %s" % code)
 
 
-def scale_factor_two(s):
-    """Twice the device pixels: the same layout, shapes drawn as blocks, the photograph finer."""
+def open_scaled_base_address(s, scale, name):
+    """Checks the window is maximised, opens Base Address with Start and reads its A4 and A8
+    jumpers at their places scaled; returns the screenshot and the points read."""
     width, height = s.main_frame_size()
     check((width, height) == s.screen, "main window is %dx%d, not maximised" % (width, height))
     s.press_start()
     popup = wait_for(lambda: s.window("Base Address"), "the Base Address popup")
     s.move(*s.empty_spot())
     time.sleep(0.3)
-    image = s.screenshot("scale-two")
+    image = s.screenshot(name)
     client = s.geometry(popup)["client"]
+    points = {}
     for bit, colour in ((4, MAROON), (8, GRAY)):
-        x = client[0] + 2 * (100 + 17)
-        y = client[1] + 2 * (17 * (bit - 5) + 24 + 4)
+        x = client[0] + int(scale * (100 + 17))
+        y = client[1] + int(scale * (17 * (bit - 5) + 24 + 4))
+        check(near(image.pixel(x, y), colour), "jumper A%d shows %s" % (bit, image.pixel(x, y)))
+        points[bit] = (x, y, colour)
+    return image, points
+
+
+def scale_factor_two(s):
+    """Twice the device pixels: the same layout, shapes drawn as blocks, the photograph finer."""
+    image, points = open_scaled_base_address(s, 2, "scale-two")
+    for bit, (x, y, colour) in points.items():
         block = [image.pixel(x + dx, y + dy) for dx in (0, 1) for dy in (0, 1)]
         check(all(near(pixel, colour) for pixel in block), "jumper A%d shows %s" % (bit, block))
+    width = s.main_frame_size()[0]
     # The photograph, away from the circles: its detail is finer than a pixel.
     centre_x = s.geometry(s.window("Setup"))["client"][0] + width // 2
     top = next(y for y in range(120, image.height) if not near(image.pixel(centre_x, y), (255, 255, 255), 40))
@@ -401,6 +413,11 @@ def scale_factor_two(s):
             blocks += 1
             mixed += len(block) > 1
     check(mixed > blocks // 2, "the photograph is drawn pixel-doubled (%d of %d blocks mixed)" % (mixed, blocks))
+
+
+def scale_factor_one_and_a_half(s):
+    """A fractional scale: the same layout, drawn at twice and brought down smoothly."""
+    open_scaled_base_address(s, 1.5, "scale-one-and-a-half")
 
 
 def main():

@@ -1,6 +1,8 @@
 #include "toolkit/qt/ContainerPeer.h"
 
 #include <QMouseEvent>
+#include <QtMath>
+#include <algorithm>
 #include <QPaintEngine>
 #include <QPainter>
 
@@ -62,13 +64,16 @@ void ContainerPeer::paintEvent(QPaintEvent* event) {
     return;
   }
   // Anything else (a screen scaled by a fraction, a pixmap being rendered into) gets a buffer of
-  // our own.
-  if (FBuffer.size() != size()) FBuffer = QImage(size(), QImage::Format_RGB32);
+  // our own, at the next whole scale, brought down to the device's smoothly.
+  const double ratio = devicePixelRatioF();
+  const int scale = std::max(1, qCeil(ratio - 0.01));
+  if (FBuffer.size() != size() * scale) FBuffer = QImage(size() * scale, QImage::Format_RGB32);
   if (FBuffer.isNull()) return;
   const QRect dirty = event->rect();
-  CallSafely(FControl, [&] { FControl->PaintTo(FBuffer, ToRect(dirty)); });
+  CallSafely(FControl, [&] { FControl->PaintTo(FBuffer, ToRect(dirty), {0, 0}, scale); });
   QPainter painter(this);
-  painter.drawImage(dirty, FBuffer, dirty);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, scale != ratio);
+  painter.drawImage(QRectF(dirty), FBuffer, QRectF(dirty.topLeft() * scale, dirty.size() * scale));
 }
 
 void ContainerPeer::mousePressEvent(QMouseEvent* event) {
