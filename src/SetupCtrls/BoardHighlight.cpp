@@ -74,18 +74,19 @@ void TBoardHighlight::RenderStateBitmaps() {
   FBackground.SetSize(width, height);
   if (!FBackground.Empty())
     FBackground.Canvas().CopyRect(Rect(0, 0, width, height), Canvas(), Rect(0, 0, width, height));
+  FShadedType = FHighlightType;
   ShadeLook(FIdleBitmap, false, FIdleStrength);
   FGlowShaded = FHoverShaded = false;
 }
 
 const TBitmap& TBoardHighlight::HoverBitmap() {
-  if (!FHoverShaded) ShadeLook(FHoverBitmap, false, FHoverStrength);
+  if (!FHoverShaded) ShadeLook(FHoverBitmap, false, ValuesOf(FShadedType).hover);
   FHoverShaded = true;
   return FHoverBitmap;
 }
 
 const TBitmap& TBoardHighlight::GlowBitmap() {
-  if (!FGlowShaded) ShadeLook(FGlowBitmap, true, FGlowStrength);
+  if (!FGlowShaded) ShadeLook(FGlowBitmap, true, ValuesOf(FShadedType).glow);
   FGlowShaded = true;
   return FGlowBitmap;
 }
@@ -96,7 +97,7 @@ void TBoardHighlight::ShadeLook(TBitmap& look, bool glow, float strength) {
   look.SetSize(width, height);
   if (look.Empty()) return;
   look.Canvas().CopyRect(Rect(0, 0, width, height), FBackground.Canvas(), Rect(0, 0, width, height));
-  ShadeRing(look, width - 1, height - 1, glow, FRingColor, strength);
+  ShadeRing(look, width - 1, height - 1, glow, ValuesOf(FShadedType).ring, strength);
 }
 
 void TBoardHighlight::PrepareFirstPaint() {

@@ -93,6 +93,7 @@ class TBoardHighlight : public TGraphicControl {
   TBitmap FGlowBitmap;
   TBitmap FHoverBitmap;
   bool FGlowShaded = false, FHoverShaded = false;
+  THighlightType FShadedType = htSettings;  // the looks keep the colours of the type at the capture
   float FIdleStrength = 0;
   float FGlowStrength = 0;
   float FHoverStrength = 0;

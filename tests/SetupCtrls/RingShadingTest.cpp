@@ -37,6 +37,8 @@ class ShadedHighlight {
     return FHighlight->GlowBitmap();
   }
 
+  void SetType(THighlightType type) { FHighlight->SetHighlightType(type); }
+
   // The look's pixel as (red, green, blue); the bitmap stores blue, green, red.
   TColor Pixel(Look look, int x, int y) const {
     const std::uint8_t* pixel = Bitmap(look).ScanLine(y) + 4 * x;
@@ -108,6 +110,13 @@ TEST(RingShading, SizesBelowTwoStayUnshaded) {
 }  // namespace
 
 namespace {
+
+TEST(RingShading, LooksFirstShownAfterATypeChangeKeepTheColoursOfTheCapture) {
+  ShadedHighlight changed(128, htSettings), kept(128, htSettings);
+  changed.SetType(htOptions);
+  for (Look look : {Look::Hover, Look::Glow})
+    for (int x : {32, 58, 60}) EXPECT_EQ(changed.Pixel(look, x, 32), kept.Pixel(look, x, 32)) << x;
+}
 
 // Fills a bitmap of the given scale with grey, or with a checkerboard of two greys by device pixel.
 void FillGreys(TBitmap& bitmap, int scale, int grey, int otherGrey) {
