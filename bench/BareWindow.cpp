@@ -4,7 +4,6 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <chrono>
-#include <memory>
 
 #include "FirstPaintProbe.h"
 
@@ -19,9 +18,7 @@ int main(int argc, char** argv) {
   help->addAction("H&ow to use this program");
   help->addAction("&Technical Support");
   window.setCentralWidget(new QWidget);
-  std::unique_ptr<FirstPaintProbe> probe;
-  if (qEnvironmentVariableIsSet("SETTINGS_BENCH_FIRST_PAINT"))
-    probe = std::make_unique<FirstPaintProbe>(&window, started);
+  FirstPaintProbe probe(&window, started);
   window.showMaximized();
   return application.exec();
 }

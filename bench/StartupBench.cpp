@@ -1,7 +1,8 @@
 // Start-up benchmark: time from process start to the main window's first complete paint, and the
 // peak memory, for Settings and for a bare QMainWindow measured the same way in the same run.
-// Each program runs N times (BENCH_RUNS, default 9), alternately, under the offscreen platform
-// with SETTINGS_BENCH_FIRST_PAINT=1; it must print "first-paint <us since main>" and exit.
+// Each program runs N times (BENCH_RUNS, default 9), alternately, under the offscreen platform;
+// it must print "first-paint <us since main>" and exit, as the builds with the first-paint probe
+// do (SettingsFirstPaint and BareWindow).
 // Usage: StartupBench [settings-binary [bare-binary]] (default: beside this binary).
 #include <poll.h>
 #include <signal.h>
@@ -39,7 +40,6 @@ Run Measure(const std::string& program) {
     close(pipeFds[0]);
     close(pipeFds[1]);
     freopen("/dev/null", "w", stdout);
-    setenv("SETTINGS_BENCH_FIRST_PAINT", "1", 1);
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
     _exit(127);
@@ -96,7 +96,7 @@ int main(int argc, char** argv) {
   std::string here = argv[0];
   here = here.substr(0, here.find_last_of('/') + 1);
   const int runs = std::getenv("BENCH_RUNS") ? std::max(1, std::atoi(std::getenv("BENCH_RUNS"))) : 9;
-  std::vector<Series> series = {{"Settings", argc > 1 ? argv[1] : here + "Settings", {}},
+  std::vector<Series> series = {{"Settings", argc > 1 ? argv[1] : here + "SettingsFirstPaint", {}},
                                 {"bare QMainWindow", argc > 2 ? argv[2] : here + "BareWindow", {}}};
   for (int i = 0; i < runs; ++i) {
     for (Series& s : series) {
@@ -137,8 +137,8 @@ int main(int argc, char** argv) {
   for (const Series& s : series) {
     if (!s.lacksHook) continue;
     ++failures;
-    std::printf("%s (%s) printed no \"first-paint\" line within 10 s: the program lacks the "
-                "SETTINGS_BENCH_FIRST_PAINT hook\n", s.name.c_str(), s.program.c_str());
+    std::printf("%s (%s) printed no \"first-paint\" line within 10 s: is it a build with the "
+                "first-paint probe?\n", s.name.c_str(), s.program.c_str());
   }
   return failures == static_cast<int>(series.size()) ? 1 : 0;
 }

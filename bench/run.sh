@@ -15,7 +15,7 @@ for source in "$root"/bench/*Bench.cpp; do
   name=$(basename "$source" .cpp)
   [ "$name" = StartupBench ] || benches+=("$name")
 done
-cmake --build "$dir" --target Settings BareWindow StartupBench "${benches[@]}" -j "$(nproc)" >/dev/null
+cmake --build "$dir" --target SettingsFirstPaint BareWindow StartupBench "${benches[@]}" -j "$(nproc)" >/dev/null
 echo
 "$dir/bin/StartupBench" || true
 for name in "${benches[@]}"; do

@@ -1,17 +1,18 @@
-// Program entry: the application object, the board form, the message loop.
+// Program entry: the application object, the board form, the message loop. The start-up
+// benchmark builds it once more with SETTINGS_FIRST_PAINT_PROBE, as a program of its own.
 #include <QApplication>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
-#include <chrono>
-#include <memory>
 
-#include "FirstPaintProbe.h"
 #include "template.h"
 #include "toolkit/Application.h"
 #include "toolkit/Font.h"
 #include "toolkit/IconImage.h"
 #include "toolkit/JPEGImage.h"
+#ifdef SETTINGS_FIRST_PAINT_PROBE
+#include "FirstPaintProbe.h"
+#endif
 
 extern const unsigned char kBoardJpeg[];
 extern const unsigned kBoardJpegSize;
@@ -19,7 +20,9 @@ extern const unsigned char kMainIcon[];
 extern const unsigned kMainIconSize;
 
 int main(int argc, char** argv) {
+#ifdef SETTINGS_FIRST_PAINT_PROBE
   const auto started = std::chrono::steady_clock::now();
+#endif
   DecodeJPEGAhead(kBoardJpeg, kBoardJpegSize);
   // The popups open at places the program chooses, which Wayland does not allow: where the
   // session also offers X11, use it.
@@ -38,9 +41,9 @@ int main(int argc, char** argv) {
   TMainForm* mainForm = nullptr;
   CallSafely(nullptr, [&] { application.CreateForm(mainForm); });
   if (!mainForm) return 1;
-  std::unique_ptr<FirstPaintProbe> probe;
-  if (qEnvironmentVariableIsSet("SETTINGS_BENCH_FIRST_PAINT"))
-    probe = std::make_unique<FirstPaintProbe>(mainForm->Handle(), started);
+#ifdef SETTINGS_FIRST_PAINT_PROBE
+  FirstPaintProbe probe(mainForm->Handle(), started);
+#endif
   application.Run();
   return 0;
 }

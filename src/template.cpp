@@ -35,6 +35,7 @@ void TMainForm::TechnicalSupport1Click(TObject*) {
 
 void TMainForm::BasePanelEnter(TObject*) {
   if (AddressJumpers[0]) return;
+  FBaseAddressText = BaseEdit->Text();
   for (int bit = 4; bit <= 9; ++bit) {
     const int top = 17 * (bit - 5) + 24;
     auto* jumper = new TTwoJumper(this);
@@ -70,10 +71,18 @@ void TMainForm::JumpersToBaseAddress(TObject*) {
 void TMainForm::BaseEditKeyPress(TObject*, char& Key) { Key = FilterAddressKey(Key); }
 
 void TMainForm::BaseEditChange(TObject*) {
+  const std::string text = BaseEdit->Text();
   int value = 0;
-  if (!ParseHexAddress(BaseEdit->Text(), value)) return;
+  if (!ParseHexAddress(text, value)) {
+    // Digits too many for any address (pasted, since typed ones are clamped one by one) are
+    // refused, and the box goes back to the address the jumpers show. An emptied box is the user
+    // on the way to a new address: it stays.
+    if (!text.empty()) BaseEdit->SetText(FBaseAddressText);
+    return;
+  }
   const int address = ClampAddress(value);
-  BaseEdit->SetText(FormatHexAddress(address));
+  FBaseAddressText = FormatHexAddress(address);
+  BaseEdit->SetText(FBaseAddressText);
   for (int bit = 9; bit >= 4; --bit)
     if (TTwoJumper* jumper = AddressJumpers[bit - 4]) jumper->SetClosed(((address >> bit) & 1) == 0);
 }

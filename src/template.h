@@ -58,6 +58,8 @@ class TMainForm : public TForm {
  private:
   void CreateComponents();
   void BindEvents();
+  // The last address text the jumpers were set from.
+  std::string FBaseAddressText;
 };
 
 // The address jumpers A4 to A9 and their labels, built when the base-address panel is first

@@ -132,7 +132,7 @@ void TBoardHighlight::StepTo(bool forward) {
                              : (place.index == 0 ? count - 1 : place.index - 1);
   if (FPopup) FPopup->Close();
   TMenuItem* entry = place.menu->Items(target);
-  if (entry->OnClick) entry->OnClick(this);
+  if (entry->OnClick) Raise(entry->OnClick, this);
 }
 
 void TBoardHighlight::PreviousClick(TObject*) { StepTo(false); }

@@ -23,7 +23,7 @@ void TRadioPanel::RadioSelect(TTwoJumper* jumper) {
     if (child->Closed() != shouldClose) changed = true;
     child->SetClosed(shouldClose);
   }
-  if (changed && OnRadioChange) OnRadioChange(jumper);
+  if (changed && OnRadioChange) Raise(OnRadioChange, jumper);
 }
 
 void TRadioPanel::PaintWindow(TCanvas& canvas) {

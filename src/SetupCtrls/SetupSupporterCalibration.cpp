@@ -44,14 +44,16 @@ void TSetupSupporter::StopCalibration() {
 void TSetupSupporter::PostChannelString(std::uint8_t channel, const std::string& text) {
   const std::string line = "Channel " + std::to_string(channel) + "\t" + text;
   for (const TChannelControlRefs& refs : FChannelControls) {
-    TStrings& items = refs.ComboRef()->Items();
+    // A place may still be empty: its combo box is created later.
+    TComboBox* combo = refs.ComboRef();
+    if (!combo) continue;
     // SetStrings raises the list's index error for an item the list does not hold.
-    items.SetStrings(channel, line);
+    combo->Items().SetStrings(channel, line);
   }
 }
 
 void TSetupSupporter::CalibrationPass() {
-  if (FOnBeginCalib) FOnBeginCalib(this);
+  if (FOnBeginCalib) Raise(FOnBeginCalib, this);
   if (!OnGetCalibString) {
     SetCalibrating(false);
     Application->MessageBox("Error: calibration begun, but OnGetCalibString isn't assigned.",
@@ -63,7 +65,7 @@ void TSetupSupporter::CalibrationPass() {
     if (TControl* hidden = refs.HideRef()) hidden->Hide();
   bool itsAllBad = true;
   for (int channel = 0; channel < Channels; ++channel) {
-    const std::string text = OnGetCalibString(this, static_cast<std::uint8_t>(channel), itsAllBad);
+    const std::string text = Raise(OnGetCalibString, this, static_cast<std::uint8_t>(channel), itsAllBad);
     PostChannelString(static_cast<std::uint8_t>(channel), text);
   }
   if (!itsAllBad) return;

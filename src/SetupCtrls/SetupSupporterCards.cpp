@@ -1,9 +1,17 @@
 // The supporter's installed-cards window and its File menu entry.
+#include <algorithm>
+#include <string>
+
 #include "LLZENKWDM.h"
 #include "SetupCtrls/SetupSupporter.h"
 #include "SetupCtrls/SupportForms.h"
 #include "toolkit/Application.h"
 #include "toolkit/Menus.h"
+
+namespace {
+// The board family has a few cards at most; a driver that answers more is not believed beyond this.
+constexpr int kMostCardsListed = 256;
+}  // namespace
 
 bool TSetupSupporter::BuildInstalledCards() {
   TForm* mainForm = Application->MainForm();
@@ -47,14 +55,17 @@ bool TSetupSupporter::BuildInstalledCards() {
   if (GetNumCards) count = GetNumCards();
   if (count > 0) {
     window->PCIMemo->Lines().Clear();
-    for (int i = 0; i < count; ++i) {
-      const std::string line = OnGetCardString(this, i);
+    for (int i = 0; i < std::min(count, kMostCardsListed); ++i) {
+      const std::string line = Raise(OnGetCardString, this, i);
       if (line.empty()) continue;
       window->PCIMemo->Lines().Add(line);
       found = true;
     }
   }
   if (!found) window->PCIMemo->SetText("No Card Found");
+  if (count > kMostCardsListed)
+    window->PCIMemo->Lines().Add("Only the first " + std::to_string(kMostCardsListed) + " of " +
+                                 std::to_string(count) + " cards are listed.");
   return found;
 }
 

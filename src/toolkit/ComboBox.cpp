@@ -5,6 +5,7 @@
 #include <QSignalBlocker>
 
 #include "toolkit/Application.h"
+#include "toolkit/qt/InsertedTextValidator.h"
 
 TComboBox::TComboBox(TComponent* AOwner) : TWinControl(AOwner) {
   SetBounds(0, 0, 145, 21);
@@ -25,18 +26,25 @@ QWidget* TComboBox::CreatePeer() {
 
 void TComboBox::InitializePeer() {
   TWinControl::InitializePeer();
+  ApplyStyle();
+  SyncItems();
+}
+
+void TComboBox::ApplyStyle() {
   auto* box = static_cast<QComboBox*>(FPeer);
   QSignalBlocker blocker(box);
+  // Between two editable styles the box keeps its line edit, already set up and connected.
+  const bool hadLineEdit = box->isEditable();
   box->setEditable(FStyle != csDropDownList);
-  if (QLineEdit* edit = box->lineEdit()) {
-    box->setInsertPolicy(QComboBox::NoInsert);
-    box->setCompleter(nullptr);
-    edit->setMouseTracking(true);
-    QObject::connect(edit, &QLineEdit::textEdited, [this](const QString& text) {
-      CallSafely(this, [&] { UserEdited(text.toStdString()); });
-    });
-  }
-  SyncItems();
+  QLineEdit* edit = box->lineEdit();
+  if (!edit || hadLineEdit) return;
+  box->setInsertPolicy(QComboBox::NoInsert);
+  box->setCompleter(nullptr);
+  edit->setMouseTracking(true);
+  edit->setValidator(new InsertedTextValidator(edit, [this] { return QString::fromStdString(FText); }));
+  QObject::connect(edit, &QLineEdit::textEdited, [this](const QString& text) {
+    CallSafely(this, [&] { UserEdited(text.toStdString()); });
+  });
 }
 
 void TComboBox::SyncItems() {
@@ -53,7 +61,9 @@ void TComboBox::SyncItems() {
 void TComboBox::SetStyle(TComboBoxStyle value) {
   if (value == FStyle) return;
   FStyle = value;
-  if (FPeer) InitializePeer();
+  if (!FPeer) return;
+  ApplyStyle();
+  SyncItems();
 }
 
 void TComboBox::SetItemIndex(int value) {
@@ -100,5 +110,5 @@ void TComboBox::UserEdited(const std::string& text) {
 }
 
 void TComboBox::Change() {
-  if (OnChange) OnChange(this);
+  if (OnChange) Raise(OnChange, this);
 }

@@ -31,6 +31,8 @@ class TComboBox : public TWinControl {
   void InitializePeer() override;
 
  private:
+  // Makes the peer editable or not; sets up a line edit the peer has just made.
+  void ApplyStyle();
   void SyncItems();
   void Change();
   TStrings FItems;

@@ -1,12 +1,13 @@
 #include "toolkit/Component.h"
 
 #include <algorithm>
-#include <cctype>
+
+char AsciiLowerCase(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool SameText(const std::string& a, const std::string& b) {
   return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
-           return std::tolower(x) == std::tolower(y);
+         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return AsciiLowerCase(x) == AsciiLowerCase(y);
          });
 }
 

@@ -54,4 +54,7 @@ class TComponent : public TObject {
   std::uint8_t FComponentState = 0;
 };
 
+// Names and file extensions are ASCII: these fold the case of A to Z alone, whatever the user's
+// locale (under a Turkish one the C library does not pair I and i).
+char AsciiLowerCase(char c);
 bool SameText(const std::string& a, const std::string& b);

@@ -199,7 +199,7 @@ std::string TControl::AccessibleName() const {
 }
 
 void TControl::Click() {
-  if (OnClick) OnClick(this);
+  if (OnClick) Raise(OnClick, this);
 }
 
 // Qt does not repaint an opaque child widget for an update of its parent's area, so a windowed

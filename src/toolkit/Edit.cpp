@@ -46,11 +46,11 @@ void TEdit::UserEdited(const std::string& text) {
 }
 
 void TEdit::Change() {
-  if (OnChange) OnChange(this);
+  if (OnChange) Raise(OnChange, this);
 }
 
 char TEdit::KeyPress(char key) {
-  if (OnKeyPress) OnKeyPress(this, key);
+  if (OnKeyPress) Raise(OnKeyPress, this, key);
   return key;
 }
 

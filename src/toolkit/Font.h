@@ -32,7 +32,7 @@ class TFont {
   TNotifyEvent OnChange;
 
  private:
-  void Changed() { if (OnChange) OnChange(nullptr); }
+  void Changed() { if (OnChange) Raise(OnChange, nullptr); }
   std::string FName = "MS Sans Serif";
   int FHeight = -11;
   TFontStyles FStyle = 0;

@@ -196,7 +196,7 @@ void TForm::VisibleChanged() {
   if (FWindowState == wsMaximized) FPeer->showMaximized();
   else FPeer->show();
   Screen->FormToFront(this);
-  if (OnShow) OnShow(this);
+  if (OnShow) Raise(OnShow, this);
 }
 
 void TForm::TextChanged() {
@@ -253,10 +253,10 @@ void TForm::WndProc(TMessage& message) {
     case WM_ACTIVATE:
       break;
     case CM_ACTIVATE:
-      if (OnActivate) OnActivate(this);
+      if (OnActivate) Raise(OnActivate, this);
       break;
     case CM_DEACTIVATE:
-      if (OnDeactivate) OnDeactivate(this);
+      if (OnDeactivate) Raise(OnDeactivate, this);
       break;
     default:
       TWinControl::WndProc(message);
@@ -274,7 +274,7 @@ void TForm::PeerCloseRequested() { Close(); }
 void TForm::Close() {
   const bool isMain = Application && Application->MainForm() == this;
   TCloseAction action = isMain ? caFree : caHide;
-  if (OnClose) OnClose(this, action);
+  if (OnClose) Raise(OnClose, this, action);
   if (action == caNone) return;
   if (isMain) {
     Hide();

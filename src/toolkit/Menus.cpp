@@ -71,7 +71,7 @@ void TMenuItem::Changed() {
 }
 
 void TMenuItem::Click() {
-  if (OnClick) OnClick(this);
+  if (OnClick) Raise(OnClick, this);
 }
 
 QAction* TMenuItem::Action() {

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "toolkit/Component.h"
 #include "toolkit/Exceptions.h"
 #include "toolkit/Stream.h"
 
@@ -18,7 +19,7 @@ std::map<std::string, std::string>& ExtensionRegistry() {
 }
 
 std::string Lower(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (char& c : s) c = AsciiLowerCase(c);
   return s;
 }
 
@@ -45,7 +46,7 @@ std::unique_ptr<TGraphic> TPicture::CreateGraphic(const std::string& className) 
 }
 
 void TPicture::Changed() {
-  if (OnChange) OnChange(this);
+  if (OnChange) Raise(OnChange, this);
 }
 
 void TPicture::SetGraphic(std::unique_ptr<TGraphic> graphic) {

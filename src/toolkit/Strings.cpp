@@ -14,7 +14,7 @@ void TStrings::CheckIndex(int index) const {
 }
 
 void TStrings::Changed() {
-  if (OnChange) OnChange(nullptr);
+  if (OnChange) Raise(OnChange, nullptr);
 }
 
 const std::string& TStrings::Strings(int index) const {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 
 class TObject;
 
@@ -14,6 +15,15 @@ using LRESULT = std::intptr_t;
 
 using TNotifyEvent = std::function<void(TObject* Sender)>;
 using TKeyPressEvent = std::function<void(TObject* Sender, char& Key)>;
+
+// Calls an assigned event through a copy of its handler: a handler may assign a new one to the
+// very event it runs from (a Start button's handler making it a Stop button), and the copy keeps
+// the running call and what it captured alive until it returns.
+template <typename Event, typename... Args>
+auto Raise(const Event& event, Args&&... args) {
+  const Event handler = event;
+  return handler(std::forward<Args>(args)...);
+}
 
 struct TPoint {
   int X = 0;

@@ -171,11 +171,11 @@ bool TWinControl::Focused() const {
 bool TWinControl::CanFocus() const { return Visible() && Enabled(); }
 
 void TWinControl::DoEnter() {
-  if (OnEnter) OnEnter(this);
+  if (OnEnter) Raise(OnEnter, this);
 }
 
 void TWinControl::DoExit() {
-  if (OnExit) OnExit(this);
+  if (OnExit) Raise(OnExit, this);
 }
 
 QWidget* TWinControl::Handle() {

@@ -134,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, TotalFailureTest,
                          ::testing::Values(FailureCase{"Retry", IDRETRY, true, true, "Stop", 0, 1},
                                            FailureCase{"Cancel", IDCANCEL, true, false, "Start", 1, 0},
                                            FailureCase{"CancelKeepingButtons", IDCANCEL, false, false, "Measure", 0, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST_F(CalibrationTest, RetryRunsTheNextPassAtTheNextTick) {
   nextAnswer = IDRETRY;
@@ -231,7 +231,7 @@ INSTANTIATE_TEST_SUITE_P(Errors, PassErrorTest,
                                            ErrorCase{"BeginEventThrows", PassError::BeginEventThrows, "Begin failed."},
                                            ErrorCase{"StringEventThrows", PassError::StringEventThrows,
                                                      "Reading failed."}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST_F(CalibrationTest, AssigningTheBeginEventRestartsARunningTimer) {
   // A refused timer shows whether the setter asks the system for a fresh one.
@@ -256,6 +256,38 @@ TEST_F(CalibrationTest, TheControlsAreFetchedFromTheirPlacesAtEveryUse) {
   sup->StopCalibration();
   EXPECT_EQ(buttons[0]->Caption(), "Start");
   EXPECT_EQ(firstButton->Caption(), "Measure");
+}
+
+TEST_F(CalibrationTest, ASetWhoseControlsDoNotExistYetIsSkipped) {
+  combos[0] = nullptr;
+  buttons[0] = nullptr;
+  hidden[0] = nullptr;
+  goodChannel = 0;
+  sup->StartCalibration();
+  Tick();
+  EXPECT_EQ(passes, 1);
+  EXPECT_TRUE(boxes.empty());
+  EXPECT_EQ(combos[1]->Items().Strings(2), "Channel 2\tresult 2");
+  EXPECT_FALSE(hidden[1]->Visible());
+  sup->StopCalibration();
+  EXPECT_EQ(buttons[1]->Caption(), "Start");
+}
+
+TEST_F(CalibrationTest, AStartButtonWhoseHandlerStartsTheCycleBecomesAStopButton) {
+  // The natural wiring: the running handler's own button gets a new click handler under it.
+  sup->OnStartButtonClick = [this](TObject* sender) {
+    sup->StartCalibration();
+    ++startClicks;
+    EXPECT_EQ(sender, buttons[0]);
+  };
+  buttons[0]->OnClick = sup->OnStartButtonClick;
+  buttons[0]->Click();
+  EXPECT_EQ(startClicks, 1);
+  EXPECT_TRUE(sup->Calibrating());
+  EXPECT_EQ(buttons[0]->Caption(), "Stop");
+  buttons[0]->Click();
+  EXPECT_EQ(stopClicks, 1);
+  EXPECT_EQ(startClicks, 1);
 }
 
 TEST_F(CalibrationTest, APendingHelpWindowTakesTheTickBeforeAnyPass) {

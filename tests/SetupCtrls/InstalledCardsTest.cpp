@@ -1,6 +1,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -70,7 +72,17 @@ INSTANTIATE_TEST_SUITE_P(
         CardsCase{"AllSilent", StandInLibrary::Complete, 2, {"", ""}, kNoCard, {0, 1}, false},
         CardsCase{"LibraryMissingAnEntry", StandInLibrary::MissingOneEntry, 2, {"A", "B"}, {"A", "B"}, {0, 1}, true},
         CardsCase{"NoLibrary", StandInLibrary::Absent, 3, {"A"}, kNoCard, {}, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
+
+TEST_F(InstalledCardsTest, AnImplausibleCardCountIsCutAndTheWindowSaysSo) {
+  SetStandInCardCount(std::numeric_limits<std::int32_t>::max());
+  cardStrings = {"A"};
+  sup->Prepare();
+  ASSERT_EQ(asked.size(), 256u);
+  EXPECT_EQ(asked.back(), 255);
+  EXPECT_EQ(MemoLines(), (std::vector<std::string>{"A", "Only the first 256 of 2147483647 cards are listed."}));
+  EXPECT_EQ(sup->HeaderLabel()->Caption(), "MX-3348E Series Settings Program");
+}
 
 struct HeaderCase {
   const char* name;
@@ -97,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(Names, CardsHeaderTest,
                                            HeaderCase{"NotFound", false, true, false, "No MX-3348E Series Card Found"},
                                            HeaderCase{"NotFoundNoSeries", false, false, false, "No MX-3348E Found"},
                                            HeaderCase{"NotFoundCardNameB", true, true, false, "No MX-3348 Series Card Found"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST_F(InstalledCardsTest, TheWindowIsOnScreenAtOnceAndTheFileMenuShowsItAgain) {
   cardStrings = {"A"};
@@ -164,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(Menus, CardsMenuTest,
                                            MenuCase{"NoMainMenu", {}, -1},
                                            MenuCase{"FileAfterAnother", {"&Edit", "&File"}, 1},
                                            MenuCase{"TwoFileMenus", {"&File", "&File"}, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST_F(InstalledCardsTest, AnErrorOfTheCardEventEndsPrepareAndReachesTheErrorHandler) {
   sup->OnGetCardString = [](TObject*, int) -> std::string { throw Exception("Card query failed"); };

@@ -2,8 +2,12 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
+#include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QTest>
+#include <string>
 
 #include "SetupCtrls/PopupForm.h"
 #include "support/BoardFormFixture.h"
@@ -51,6 +55,7 @@ TEST_F(BaseAddressTest, TheColumnStartsAtThreeHundredAndIsBuiltOnce) {
 }
 
 struct TypingCase {
+  const char* name;
   const char* before;
   const char* typed;
   const char* text;
@@ -70,37 +75,104 @@ TEST_P(TypingTest, TextAndJumpersAgree) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, TypingTest,
-    ::testing::Values(TypingCase{"3F0", "0", "3F0", "OOOOOO"},   // 0x3F00 clamps back
-                      TypingCase{"", "3", "3", "CCCCCC"},        // bits 4-9 all zero
-                      TypingCase{"", "a", "A", "CCCCCC"},        // lower case goes up
-                      TypingCase{"", "G $", "", "CCCCOO"},       // discarded: nothing changes
-                      TypingCase{"", "03", "3", "CCCCCC"},       // leading zero dropped
-                      TypingCase{"", "2ab", "2AB", "COCOCO"},    // 0x2AB: bits 5, 7, 9
-                      TypingCase{"", "1000", "3F0", "OOOOOO"}));
+    ::testing::Values(TypingCase{"BeyondTheTopClampsBack", "3F0", "0", "3F0", "OOOOOO"},
+                      TypingCase{"BitsFourToNineAllZero", "", "3", "3", "CCCCCC"},
+                      TypingCase{"LowerCaseGoesUp", "", "a", "A", "CCCCCC"},
+                      TypingCase{"DiscardedChangesNothing", "", "G $", "", "CCCCOO"},
+                      TypingCase{"LeadingZeroDropped", "", "03", "3", "CCCCCC"},
+                      TypingCase{"BitsFiveSevenNine", "", "2ab", "2AB", "COCOCO"},
+                      TypingCase{"FourDigitsClamp", "", "1000", "3F0", "OOOOOO"}),
+    [](const auto& instance) { return std::string(instance.param.name); });
 
-TEST_F(BaseAddressTest, PastedTextIsParsedClampedOrIgnored) {
+// The ways text reaches the box other than typed key by key; each inserts at the cursor.
+struct InsertPath {
+  const char* name;
+  void (*insert)(QLineEdit* edit, const QString& text);
+};
+
+const InsertPath kInsertPaths[] = {
+    {"ContextMenuPaste",
+     [](QLineEdit* edit, const QString& text) {
+       QApplication::clipboard()->setText(text);
+       edit->paste();
+     }},
+    {"ShiftInsert",
+     [](QLineEdit* edit, const QString& text) {
+       QApplication::clipboard()->setText(text);
+       QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
+     }},
+    {"Drop",
+     [](QLineEdit* edit, const QString& text) {
+       QMimeData data;
+       data.setText(text);
+       // A drop goes to the widget that the drag entered.
+       QDragEnterEvent enter(edit->rect().center(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+       QApplication::sendEvent(edit, &enter);
+       QDropEvent drop(QPointF(edit->rect().center()), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+       QApplication::sendEvent(edit, &drop);
+     }},
+    {"InputMethod",
+     [](QLineEdit* edit, const QString& text) {
+       QInputMethodEvent commit;
+       commit.setCommitString(text);
+       QApplication::sendEvent(edit, &commit);
+     }},
+};
+
+class InsertedTextTest : public BaseAddressTest, public ::testing::WithParamInterface<InsertPath> {
+ protected:
+  // The user empties the box, which leaves the jumpers at 300, and puts the text in.
+  void InsertIntoEmptiedBox(const QString& text) {
+    form->BaseEdit->SetText("300");
+    Edit()->setFocus();
+    Edit()->selectAll();
+    QTest::keyClick(Edit(), Qt::Key_Backspace);
+    ASSERT_EQ(form->BaseEdit->Text(), "");
+    GetParam().insert(Edit(), text);
+  }
+};
+
+TEST_P(InsertedTextTest, PassesTheKeyFilterAndTheBoxAgreesWithTheJumpers) {
   struct {
-    const char* pasted;
+    QString inserted;
     const char* text;
     const char* jumpers;
   } cases[] = {
-      {"FFFFFFFF", "0", "CCCCCC"},        // eight digits read as a negative number
-      {"123456789", "123456789", "CCCCCC"},  // nine significant digits: invalid, jumpers stay
-      {"000000300", "300", "CCCCOO"},     // leading zeros do not count
-      {"1F0", "1F0", "OOOOOC"},
-      {" 20", " 20", "OOOOOC"},           // blanks make it invalid
-      {"", "", "OOOOOC"},                 // emptying changes no jumper
-      {"-10", "-10", "OOOOOC"},
-      {"0x10", "0x10", "OOOOOC"},
+      {"FFFFFFFF", "0", "CCCCCC"},              // eight digits read as a negative number
+      {"123456789", "300", "CCCCOO"},           // nine significant digits: refused, nothing changes
+      {"000000300", "300", "CCCCOO"},           // leading zeros do not count
+      {QString(40000, '0') + "300", "300", "CCCCOO"},  // nor do very many of them
+      {"1f0", "1F0", "OOOOOC"},                 // as typed: lower case goes up
+      {" 20", "20", "COCCCC"},                  // as typed: what the filter discards goes
+      {"-10", "10", "OCCCCC"},
+      {"0x10", "10", "OCCCCC"},
+      {"NOT-HEX zz", "E", "CCCCCC"},
+      {"zz9", "9", "CCCCCC"},
+      {"2A0\n", "2A0", "COCOCO"},              // copied from a terminal: one line is kept
+      {"2A0\r\n300", "2A0", "COCOCO"},
+      {"\n300", "", "CCCCOO"},                 // the first line is empty
+      {"", "", "CCCCOO"},
   };
   for (const auto& c : cases) {
-    QApplication::clipboard()->setText(c.pasted);
-    Edit()->setFocus();
-    Edit()->selectAll();
-    Edit()->paste();  // the context menu's way of pasting
-    EXPECT_EQ(form->BaseEdit->Text(), c.text) << c.pasted;
-    EXPECT_EQ(Jumpers(), c.jumpers) << c.pasted;
+    InsertIntoEmptiedBox(c.inserted);
+    EXPECT_EQ(form->BaseEdit->Text(), c.text) << c.inserted.left(20).toStdString();
+    EXPECT_EQ(Edit()->text().toStdString(), c.text) << "the box shows what the form holds";
+    EXPECT_EQ(Jumpers(), c.jumpers) << c.inserted.left(20).toStdString();
   }
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, InsertedTextTest, ::testing::ValuesIn(kInsertPaths),
+                         [](const auto& instance) { return std::string(instance.param.name); });
+
+TEST_F(BaseAddressTest, TextPastedIntoTheMiddleIsFilteredThere) {
+  form->BaseEdit->SetText("2A0");
+  Edit()->setFocus();
+  Edit()->setCursorPosition(2);
+  QApplication::clipboard()->setText("hello");
+  Edit()->paste();
+  // 2AE0 is beyond the highest address.
+  EXPECT_EQ(form->BaseEdit->Text(), "3F0");
+  EXPECT_EQ(Jumpers(), "OOOOOO");
 }
 
 TEST_F(BaseAddressTest, ClipboardShortcutsTypeControlCharactersThatAreDiscarded) {

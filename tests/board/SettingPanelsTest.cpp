@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
@@ -70,6 +72,19 @@ TEST_F(SettingPanelsTest, TypedIRQTextThatMatchesNoItemOpensEveryJumper) {
   MouseHarness::TypeInto(form->IRQBox, "IRQ11");
   EXPECT_EQ(form->IRQBox->ItemIndex(), 6);
   EXPECT_EQ(IRQState(), "OOOOOCO");
+}
+
+TEST_F(SettingPanelsTest, PastedIRQTextKeepsItsFirstLineOnly) {
+  Open(form->IRQHighlight);
+  auto* edit = static_cast<QComboBox*>(form->IRQBox->Handle())->lineEdit();
+  edit->setFocus();
+  edit->selectAll();
+  QApplication::clipboard()->setText("IRQ7\n");  // copied with its line break
+  edit->paste();
+  EXPECT_EQ(edit->text().toStdString(), "IRQ7");
+  EXPECT_EQ(form->IRQBox->Text(), "IRQ7");
+  EXPECT_EQ(form->IRQBox->ItemIndex(), 4);
+  EXPECT_EQ(IRQState(), "OOOCOOO");
 }
 
 TEST_F(SettingPanelsTest, ReenteringThePanelChangesNothing) {

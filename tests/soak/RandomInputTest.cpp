@@ -25,6 +25,7 @@ namespace {
 class RandomInputTest : public BoardFormFixture {
  protected:
   std::mt19937 random{20261215};
+  int lastAddress = 0x300;  // the address the box last held
 
   int Pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(random); }
   bool Chance(int percent) { return Pick(100) < percent; }
@@ -80,14 +81,16 @@ class RandomInputTest : public BoardFormFixture {
         form->BaseEdit->SetFocus();
         QTest::keyClick(form->BaseEdit->Handle(), keys[Pick(8)], Chance(50) ? Qt::ControlModifier : Qt::NoModifier);
       } else {
-        QApplication::clipboard()->setText(QString::fromLatin1(RandomText().c_str()));
+        // Copied text may end a line or hold several.
+        const std::string copied = RandomText() + (Chance(20) ? "\n" + RandomText() : std::string());
+        QApplication::clipboard()->setText(QString::fromLatin1(copied.c_str()));
         auto* edit = static_cast<QLineEdit*>(form->BaseEdit->Handle());
         edit->selectAll();
         edit->paste();
       }
     } else {
-      TComboBox* boxes[] = {form->IRQBox, form->IN0Box, form->IN1Box, form->TriStateBox};
-      TComboBox* box = boxes[Pick(4)];
+      TComboBox* comboBoxes[] = {form->IRQBox, form->IN0Box, form->IN1Box, form->TriStateBox};
+      TComboBox* box = comboBoxes[Pick(4)];
       auto* widget = static_cast<QComboBox*>(box->Handle());
       const int index = Pick(box->Items().Count());
       widget->setCurrentIndex(index);
@@ -115,14 +118,20 @@ class RandomInputTest : public BoardFormFixture {
 
   void CheckInvariants(int step) {
     SCOPED_TRACE("step " + std::to_string(step));
-    int address = 0;
-    if (AddressJumpers[0] && ParseHexAddress(form->BaseEdit->Text(), address)) {
-      address = ClampAddress(address);
+    if (AddressJumpers[0]) {
+      // The box holds an address, or nothing while the user is on the way to a new one.
+      const std::string text = form->BaseEdit->Text();
+      int address = 0;
+      if (!text.empty()) {
+        ASSERT_TRUE(ParseHexAddress(text, address)) << "the box shows what the jumpers cannot: " << text;
+        lastAddress = ClampAddress(address);
+      }
       for (int bit = 4; bit <= 9; ++bit)
-        ASSERT_EQ(AddressJumpers[bit - 4]->Closed(), ((address >> bit) & 1) == 0) << form->BaseEdit->Text();
+        ASSERT_EQ(AddressJumpers[bit - 4]->Closed(), ((lastAddress >> bit) & 1) == 0) << text;
     }
-    if (IRQJumpers[0])
+    if (IRQJumpers[0]) {
       for (int k = 0; k < 7; ++k) ASSERT_EQ(IRQJumpers[k]->Closed(), form->IRQBox->ItemIndex() == k + 1);
+    }
     const TJumperState interruptStates[] = {jsLeft, jsRight, jsOpen};
     ASSERT_EQ(form->IN0Jumper->JumperState(), interruptStates[form->IN0Box->ItemIndex()]);
     ASSERT_EQ(form->IN1Jumper->JumperState(), interruptStates[form->IN1Box->ItemIndex()]);
@@ -152,7 +161,9 @@ TEST_F(RandomInputTest, EverythingStaysConsistent) {
       if (circle->Popup() && circle->Popup()->Visible()) opened.insert(circle);
   }
   // A run that never reached a popup would prove nothing.
-  if (steps >= 1000) EXPECT_EQ(opened.size(), Circles().size());
+  if (steps >= 1000) {
+    EXPECT_EQ(opened.size(), Circles().size());
+  }
 }
 
 }  // namespace

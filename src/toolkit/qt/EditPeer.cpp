@@ -1,9 +1,12 @@
 #include "toolkit/qt/EditPeer.h"
 
 #include <QKeyEvent>
+#include <QScopedValueRollback>
+#include <limits>
 
 #include "toolkit/Application.h"
 #include "toolkit/Edit.h"
+#include "toolkit/qt/InsertedTextValidator.h"
 
 char TypedCharacter(const QKeyEvent* event) {
   const int key = event->key();
@@ -15,12 +18,34 @@ char TypedCharacter(const QKeyEvent* event) {
     return static_cast<char>(key - Qt::Key_A + 1);
   const QString text = event->text();
   if (text.size() != 1) return 0;
-  const char16_t unicode = text.at(0).unicode();
+  return CharacterOf(text.at(0).unicode());
+}
+
+char CharacterOf(char16_t unicode) {
   if (unicode == 0 || unicode == 127) return 0;
   return unicode < 256 ? static_cast<char>(unicode) : '?';
 }
 
-EditPeer::EditPeer(TEdit* edit) : FEdit(edit) {}
+EditPeer::EditPeer(TEdit* edit) : FEdit(edit) {
+  setMaxLength(std::numeric_limits<int>::max());
+  setValidator(new InsertedTextValidator(
+      this, [edit] { return QString::fromStdString(edit->Text()); },
+      [this](const QString& inserted) { return FilterAsTyped(inserted); }));
+}
+
+QString EditPeer::FilterAsTyped(const QString& inserted) const {
+  if (FTyping || !FEdit->OnKeyPress) return inserted;
+  QString kept;
+  for (const QChar c : inserted) {
+    const char typed = CharacterOf(c.unicode());
+    // A control character in the text is no key: passed on, a backspace would stay as a character.
+    if (static_cast<unsigned char>(typed) < 32) continue;
+    char result = 0;
+    CallSafely(FEdit, [&] { result = FEdit->KeyPress(typed); });
+    if (result != 0) kept += QChar(static_cast<unsigned char>(result));
+  }
+  return kept;
+}
 
 void EditPeer::keyPressEvent(QKeyEvent* event) {
   const char typed = TypedCharacter(event);
@@ -31,6 +56,8 @@ void EditPeer::keyPressEvent(QKeyEvent* event) {
     event->accept();
     return;
   }
+  // A shortcut's control character (Ctrl+V gives 22) types nothing: what it inserts is filtered.
+  QScopedValueRollback<bool> typing(FTyping, static_cast<unsigned char>(result) >= 32);
   if (result == typed) return QLineEdit::keyPressEvent(event);
   QKeyEvent replaced(QEvent::KeyPress, 0, Qt::NoModifier, QString(QChar(static_cast<unsigned char>(result))));
   QLineEdit::keyPressEvent(&replaced);
