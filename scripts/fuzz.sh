@@ -4,7 +4,8 @@
 # <name> is the target's name without "Fuzz" and a trailing "Image" or "Reader", in lower case
 # (JPEGImageFuzz: jpeg).
 # Findings (crash-*, leak-*, timeout-*) and logs land in build-fuzz/findings/; the exit status is
-# non-zero when a target failed. Usage: scripts/fuzz.sh [target ...]
+# non-zero when a target failed. SETTINGS_WERROR=ON makes warnings errors, as in scripts/build.sh.
+# Usage: scripts/fuzz.sh [target ...]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 dir=${FUZZ_BUILD_DIR:-$root/build-fuzz}
@@ -15,11 +16,14 @@ if ! grep -q 'add_subdirectory(fuzz)' "$root/CMakeLists.txt"; then
   echo '  if(SETTINGS_FUZZ) add_subdirectory(fuzz) endif()' >&2
   exit 2
 fi
+werror=${SETTINGS_WERROR:-OFF}
 if [ ! -f "$dir/build.ninja" ]; then
   launcher=()
   command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
   CC=clang CXX=clang++ cmake -S "$root" -B "$dir" -G Ninja "${launcher[@]}" \
-    -DSETTINGS_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    -DSETTINGS_FUZZ=ON -DSETTINGS_WERROR="$werror" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+elif ! grep -qx "SETTINGS_WERROR:BOOL=$werror" "$dir/CMakeCache.txt"; then
+  cmake "$dir" -DSETTINGS_WERROR="$werror" >/dev/null
 fi
 cmake --build "$dir" --target fuzz_targets -j "$(nproc)"
 

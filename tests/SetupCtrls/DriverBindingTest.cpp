@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "LLZENKWDM.h"
@@ -36,14 +39,39 @@ TEST_P(DriverBindingCases, BindsWhatTheLibraryExports) {
   EXPECT_EQ(RelOutPortDWord != nullptr, c.complete);
   // GetNumCards is usable whenever the library has it, whatever DriverBound says.
   ASSERT_EQ(GetNumCards != nullptr, c.loads);
-  if (c.loads) EXPECT_EQ(GetNumCards(), 3);
+  if (c.loads) {
+    EXPECT_EQ(GetNumCards(), 3);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Libraries, DriverBindingCases,
                          ::testing::Values(BindingCase{"Absent", StandInLibrary::Absent, false, false},
                                            BindingCase{"MissingOneEntry", StandInLibrary::MissingOneEntry, true, false},
                                            BindingCase{"Complete", StandInLibrary::Complete, true, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& instance) { return std::string(instance.param.name); });
+
+TEST_F(DriverBindingTest, ALibraryInTheCurrentDirectoryIsNotBound) {
+  namespace fs = std::filesystem;
+  const fs::path directory = fs::temp_directory_path() / ("zenkwdm-cwd-" + std::to_string(getpid()));
+  fs::create_directories(directory);
+  RestoreDriverBinding();
+  fs::copy_file(StandInPath(StandInLibrary::Complete), directory / DriverLibraryName(),
+                fs::copy_options::overwrite_existing);
+  // In a fresh process, so that no stand-in loaded earlier by its path answers for the bare name.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        fs::current_path(directory);
+        BindDriver();
+        if (DriverBound || GetNumCards) std::_Exit(1);
+        // The copy itself is a good library: named with its directory, it binds.
+        SetDriverLibraryNameForTesting((directory / DriverLibraryName()).c_str());
+        BindDriver();
+        std::_Exit(DriverBound ? 0 : 2);
+      },
+      ::testing::ExitedWithCode(0), "");
+  fs::remove_all(directory);
+}
 
 TEST_F(DriverBindingTest, AFailedBindingIsTriedAgainInFull) {
   UseStandInDriver(StandInLibrary::Absent);

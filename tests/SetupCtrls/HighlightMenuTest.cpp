@@ -9,6 +9,7 @@
 #include "SetupCtrls/PopupForm.h"
 #include "support/MouseHarness.h"
 #include "toolkit/Button.h"
+#include "support/TestName.h"
 
 namespace {
 
@@ -44,7 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
         MenuOrderCase{"no help: calibration appended", false, {htSettings, htCalibration},
                       {"&File", "&Settings", "&Calibration"}},
         MenuOrderCase{"no help: settings before options", false, {htOptions, htSettings},
-                      {"&File", "&Settings", "&Options"}}));
+                      {"&File", "&Settings", "&Options"}}),
+    [](const auto& instance) { return TestName(instance.param.what); });
 
 using HighlightMenuTest = HighlightScene;
 

@@ -66,7 +66,8 @@ TEST_P(LinkedGroupTest, SharesOneWindowWhicheverMemberIsHovered) {
   EXPECT_EQ(PopupWindows(), std::vector<TPopupForm*>{popup});
 }
 
-INSTANTIATE_TEST_SUITE_P(FirstHovered, LinkedGroupTest, testing::Values(0, 1));
+INSTANTIATE_TEST_SUITE_P(FirstHovered, LinkedGroupTest, testing::Values(0, 1),
+                         [](const auto& instance) { return instance.param == 0 ? "First" : "Second"; });
 
 TEST_F(HighlightPopupTest, ALookAlikeCaptionShowsNoSecondWindow) {
   TBoardHighlight* first = AddHighlight("&Jumper", htSettings, AddPanel(Bounds(100, 350, 200, 60)));

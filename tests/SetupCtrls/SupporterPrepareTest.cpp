@@ -158,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, PrepareKeyTest,
                                            KeyCase{"EscStarts", Qt::Key_Escape, true, true},
                                            KeyCase{"EscClosesSupport", Qt::Key_Escape, false, true},
                                            KeyCase{"EnterKeepsSupport", Qt::Key_Return, false, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& instance) { return std::string(instance.param.name); });
 
 // A board picture that counts the requests to open its first circle.
 class CountingBoardImage : public TBoardImage {

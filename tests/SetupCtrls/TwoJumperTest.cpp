@@ -141,13 +141,14 @@ TEST(TwoJumper, StartsOpenAtTheBoardsSize) {
 TEST(TwoJumper, PinRadiusIsAThirdOfTheSpacingAtMostAndAQuarterOfTheHeightRoundedHalfToEven) {
   struct Case {
     int width, height;
+    int centerX;  // of the left pin: one more than the spacing, width / 3.5 rounded
     int radius;
   };
   const std::vector<Case> cases = {
-      {34, 18, 3},  // a third of the spacing (10 div 3) is the smaller
-      {70, 18, 4},  // 18 / 4 = 4.5 rounds down to even
-      {70, 22, 6},  // 22 / 4 = 5.5 rounds up to even
-      {70, 10, 2},  // 10 / 4 = 2.5 rounds down to even
+      {34, 18, 11, 3},  // a third of the spacing (10 div 3) is the smaller
+      {70, 18, 21, 4},  // 18 / 4 = 4.5 rounds down to even
+      {70, 22, 21, 6},  // 22 / 4 = 5.5 rounds up to even
+      {70, 10, 21, 2},  // 10 / 4 = 2.5 rounds down to even
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
@@ -157,13 +158,13 @@ TEST(TwoJumper, PinRadiusIsAThirdOfTheSpacingAtMostAndAQuarterOfTheHeightRounded
     const QImage image = scene.Paint();
 
     // On the pin's middle row the pin spans exactly 2 r pixels, from its centre x - r.
-    const int centerX = RoundHalfEven(c.width / 3.5) + 1, row = c.height / 2;
-    int first = centerX, last = centerX;
+    const int row = c.height / 2;
+    int first = c.centerX, last = c.centerX;
     while (PixelAt(image, *jumper, first - 1, row) == kYellow) --first;
     while (PixelAt(image, *jumper, last + 1, row) == kYellow) ++last;
-    EXPECT_EQ(PixelAt(image, *jumper, centerX, row), kYellow);
-    EXPECT_EQ(first, centerX - c.radius);
-    EXPECT_EQ(last + 1, centerX + c.radius);
+    EXPECT_EQ(PixelAt(image, *jumper, c.centerX, row), kYellow);
+    EXPECT_EQ(first, c.centerX - c.radius);
+    EXPECT_EQ(last + 1, c.centerX + c.radius);
   }
 }
 

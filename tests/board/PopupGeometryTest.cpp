@@ -10,6 +10,7 @@
 #include "toolkit/Button.h"
 #include "toolkit/Memo.h"
 #include "toolkit/StatusBar.h"
+#include "support/TestName.h"
 
 namespace {
 
@@ -118,7 +119,8 @@ INSTANTIATE_TEST_SUITE_P(Panels, PlacementTest,
                                          PlacementCase{"one pixel over the bottom edge", Bounds(64, 430, 177, 153),
                                                        {88, 768 - 262}},
                                          PlacementCase{"one pixel above the screen", Bounds(64, -78, 177, 153),
-                                                       {88, 0}}));
+                                                       {88, 0}}),
+                         [](const auto& instance) { return TestName(instance.param.what); });
 
 TEST_F(PopupGeometryTest, TheNextButtonCentreTruncatesTheHalf) {
   form->BasePanel->SetWidth(195);

@@ -161,7 +161,9 @@ TEST_P(CanvasShapeTest, CoversOnlyItsBoxAndTouchesAllFourSides) {
     for (int x = 0; x < 40; ++x) {
       const bool inBox = x >= c.x1 && x < c.x2 && y >= c.y1 && y < c.y2;
       const bool drawn = canvas.Pixel(x, y) != kBack;
-      if (!inBox) EXPECT_FALSE(drawn) << "outside the box at " << x << "," << y;
+      if (!inBox) {
+        EXPECT_FALSE(drawn) << "outside the box at " << x << "," << y;
+      }
       left |= drawn && x == c.x1;
       right |= drawn && x == c.x2 - 1;
       top |= drawn && y == c.y1;
@@ -228,7 +230,7 @@ TEST_P(CanvasShapeTest, ClearBrushLeavesTheInsideUntouched) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, CanvasShapeTest, ::testing::ValuesIn(kShapes),
-                         [](const ::testing::TestParamInfo<ShapeCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<ShapeCase>& instance) { return std::string(instance.param.name); });
 
 TEST(CanvasTest, SwappedCornersDrawTheSameRectangle) {
   TBitmap a, b;

@@ -151,9 +151,9 @@ TEST_P(JPEGImageBadDataTest, IsRefusedWithAClearMessage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, JPEGImageBadDataTest, ::testing::ValuesIn(BadJpegs()),
-                         [](const ::testing::TestParamInfo<BadJpeg>& info) {
+                         [](const ::testing::TestParamInfo<BadJpeg>& instance) {
                            std::string name;
-                           for (const char* c = info.param.name; *c; ++c)
+                           for (const char* c = instance.param.name; *c; ++c)
                              if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
                            return name;
                          });
