@@ -14,7 +14,12 @@ TComboBox::TComboBox(TComponent* AOwner) : TWinControl(AOwner) {
   FItems.OnChange = [this](TObject*) { SyncItems(); };
 }
 
-TComboBox::~TComboBox() { FItems.OnChange = nullptr; }
+TComboBox::~TComboBox() {
+  FItems.OnChange = nullptr;
+  // The peer outlives this part of the control: its text field must no longer reach it.
+  if (FPeer)
+    if (QLineEdit* edit = static_cast<QComboBox*>(FPeer)->lineEdit()) edit->setValidator(nullptr);
+}
 
 QWidget* TComboBox::CreatePeer() {
   auto* box = new QComboBox();

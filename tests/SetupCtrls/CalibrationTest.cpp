@@ -274,11 +274,14 @@ TEST_F(CalibrationTest, ASetWhoseControlsDoNotExistYetIsSkipped) {
 }
 
 TEST_F(CalibrationTest, AStartButtonWhoseHandlerStartsTheCycleBecomesAStopButton) {
-  // The natural wiring: the running handler's own button gets a new click handler under it.
-  sup->OnStartButtonClick = [this](TObject* sender) {
+  // The natural wiring: the running handler's own button gets a new click handler under it. The
+  // handler holds more than fits into the event itself, as most real handlers do.
+  const std::string stopCaption = "Stop";
+  sup->OnStartButtonClick = [this, stopCaption](TObject* sender) {
     sup->StartCalibration();
     ++startClicks;
     EXPECT_EQ(sender, buttons[0]);
+    EXPECT_EQ(buttons[0]->Caption(), stopCaption);
   };
   buttons[0]->OnClick = sup->OnStartButtonClick;
   buttons[0]->Click();
