@@ -96,7 +96,7 @@ int main(int argc, char** argv) {
   std::string here = argv[0];
   here = here.substr(0, here.find_last_of('/') + 1);
   const int runs = std::getenv("BENCH_RUNS") ? std::max(1, std::atoi(std::getenv("BENCH_RUNS"))) : 9;
-  std::vector<Series> series = {{"Settings", argc > 1 ? argv[1] : here + "Settings", {}},
+  std::vector<Series> series = {{"Settings", argc > 1 ? argv[1] : here + "braxo-settings", {}},
                                 {"bare QMainWindow", argc > 2 ? argv[2] : here + "BareWindow", {}}};
   for (int i = 0; i < runs; ++i) {
     for (Series& s : series) {
