@@ -10,7 +10,7 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 apt=(apt-get -y -q -o DPkg::Lock::Timeout=300)
 
 if [ "$(id -u)" -ne 0 ]; then echo "SKIP: installing a package needs root"; exit 77; fi
-if dpkg-query -W -f='${Status}' braxo-settings 2>/dev/null | grep -q installed; then
+if dpkg-query -W -f='${Status}' braxo-settings 2>/dev/null | grep -q 'ok installed'; then
   echo "SKIP: braxo-settings is installed on this machine already"; exit 77
 fi
 
@@ -76,5 +76,6 @@ DEBIAN_FRONTEND=noninteractive "${apt[@]}" purge braxo-settings >"$work/purge.lo
 left=$(dpkg-deb -c "$deb" | awk '{print $NF}' | sed 's|^\.||' | grep -v '/$' | while read -r f; do
   [ -e "$f" ] && echo "$f"; done || true)
 [ -z "$left" ] || fail "files left after purge: $left"
-! dpkg-query -W -f='${Status}' braxo-settings 2>/dev/null | grep -q installed || fail "still installed"
+status=$(dpkg-query -W -f='${Status}' braxo-settings 2>/dev/null || true)
+[ -z "$status" ] || [[ $status == *not-installed ]] || fail "dpkg still knows the package: $status"
 echo "PASS"
