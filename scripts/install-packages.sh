@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
-# Installs the Debian packages of scripts/packages.txt that are missing; both README commands call it.
+# Installs the missing Debian packages of the named lists: scripts/install-packages.sh run [test]
+# reads scripts/packages-run.txt [and scripts/packages-test.txt]. ./run installs the first, ./test both.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-wanted=$(grep -v -e '^#' -e '^[[:space:]]*$' "$here/packages.txt")
+wanted=()
+for list in "$@"; do
+  mapfile -t -O "${#wanted[@]}" wanted < <(grep -v -e '^#' -e '^[[:space:]]*$' "$here/packages-$list.txt")
+done
 missing=()
-for package in $wanted; do
+for package in "${wanted[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0

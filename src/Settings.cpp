@@ -4,7 +4,10 @@
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
+#include <iostream>
+#include <optional>
 
+#include "CommandLine.h"
 #include "template.h"
 #include "toolkit/Application.h"
 #include "toolkit/Font.h"
@@ -23,6 +26,7 @@ int main(int argc, char** argv) {
 #ifdef SETTINGS_FIRST_PAINT_PROBE
   const auto started = std::chrono::steady_clock::now();
 #endif
+  if (std::optional<int> answered = AnswerInformationOptions(argc, argv, std::cout)) return *answered;
   DecodeJPEGAhead(kBoardJpeg, kBoardJpegSize);
   // The popups open at places the program chooses, which Wayland does not allow: where the
   // session also offers X11, use it.
@@ -30,7 +34,9 @@ int main(int argc, char** argv) {
       !qEnvironmentVariableIsEmpty("DISPLAY"))
     qputenv("QT_QPA_PLATFORM", "xcb");
   QApplication qtApplication(argc, argv);
-  QApplication::setApplicationName("Settings");
+  if (std::optional<int> rejected = RejectUnknownArguments(argc, argv, std::cerr)) return *rejected;
+  // The window's class (WM_CLASS, the Wayland app id) names the desktop entry.
+  QApplication::setApplicationName("braxo-settings");
   QApplication::setDesktopFileName("braxo-settings");
   QImage icon = DecodeIcon(kMainIcon, kMainIconSize);
   if (!icon.isNull()) QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon)));

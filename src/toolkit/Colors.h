@@ -16,7 +16,7 @@ constexpr TColor clBtnFace = clSystemColor | 15;
 constexpr TColor clBtnShadow = clSystemColor | 16;
 constexpr TColor clBtnHighlight = clSystemColor | 20;
 
-// Resolves system colours to plain 0x00BBGGRR values.
+// Resolves system colours to plain 0x00BBGGRR values from the application palette (the theme).
 TColor ColorToRGB(TColor color);
 inline int GetRValue(TColor c) { return c & 0xFF; }
 inline int GetGValue(TColor c) { return (c >> 8) & 0xFF; }

@@ -8,6 +8,7 @@
 
 #include "JumperScene.h"
 #include "SetupCtrls/RadioPanel.h"
+#include "toolkit/Colors.h"
 #include "toolkit/CustomPanel.h"
 
 using namespace jumper_scene;
@@ -116,9 +117,9 @@ TEST(JumperDrawing, BackgroundIsTheExplanationPanelsColourAndTheWindowFaceElsewh
       {"explanation panel", [](TComponent* o) { return new TRadioPanel(o); }, otUp, kPanel},
       {"explanation panel, vertical drawing fully covered",
        [](TComponent* o) { return new TRadioPanel(o); }, otRight, kPanel},
-      {"plain panel", [](TComponent* o) { return new TCustomPanel(o); }, otUp, kButtonFace},
+      {"plain panel", [](TComponent* o) { return new TCustomPanel(o); }, otUp, ColorToRGB(clBtnFace)},
       {"panel derived from an explanation panel",
-       [](TComponent* o) { return new DerivedRadioPanel(o); }, otLeft, kButtonFace},
+       [](TComponent* o) { return new DerivedRadioPanel(o); }, otLeft, ColorToRGB(clBtnFace)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

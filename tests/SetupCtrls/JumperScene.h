@@ -11,7 +11,6 @@ namespace jumper_scene {
 
 // Colours as the screen shows them (0x00BBGGRR).
 constexpr TColor kPanel = 0x00336699;  // distinct from everything a jumper draws
-constexpr TColor kButtonFace = 0x00F0F0F0;
 constexpr TColor kBlack = 0x00000000;
 constexpr TColor kGray = 0x00808080;
 constexpr TColor kYellow = 0x0000FFFF;

@@ -2,6 +2,7 @@
 
 #include "paint.h"
 
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -80,20 +81,33 @@ void drawJumpers(Canvas& canvas)
     }
 }
 
+// The drawing sampled `samplesPerUnit` times per unit of its 32-unit grid in each direction:
+// colour premultiplied by coverage, and the coverage.
+struct IconSamples {
+    Canvas colour;
+    Mask coverage;
+};
+
+IconSamples drawIcon(int samplesPerUnit)
+{
+    const Box area{0, 0, float(kSize), float(kSize)};
+    IconSamples samples{Canvas(area, samplesPerUnit), Mask(area, samplesPerUnit)};
+    drawBoard(samples.colour, samples.coverage);
+    drawEdgeConnector(samples.colour);
+    drawChip(samples.colour);
+    drawJumpers(samples.colour);
+    return samples;
+}
+
+uint8_t toByte(float value) { return uint8_t(std::lround(clamp01(value) * 255.0f)); }
+
 }   // namespace
 
 IndexedIcon renderIcon()
 {
-    const Box area{0, 0, float(kSize), float(kSize)};
-    Canvas canvas(area, kSupersampling);
-    Mask opacity(area, kSupersampling);
-    drawBoard(canvas, opacity);
-    drawEdgeConnector(canvas);
-    drawChip(canvas);
-    drawJumpers(canvas);
-
-    Canvas pixels = downsampled(canvas, kSupersampling);
-    Mask coverage = downsampled(opacity, kSupersampling);
+    const IconSamples drawn = drawIcon(kSupersampling);
+    const Canvas pixels = downsampled(drawn.colour, kSupersampling);
+    const Mask coverage = downsampled(drawn.coverage, kSupersampling);
     IndexedIcon icon;
     icon.size = kSize;
     icon.palette = kPalette;
@@ -104,4 +118,24 @@ IndexedIcon renderIcon()
             icon.indices.push_back(transparent ? 0 : nearestPaletteIndex(pixels.at(x, y) * (1 / coverage.at(x, y))));
         }
     return icon;
+}
+
+RgbaImage renderIconPicture(int size)
+{
+    // At least kSupersampling samples per pixel, on a whole number of samples per unit.
+    int samplesPerPixel = kSupersampling;
+    while (size * samplesPerPixel % kSize != 0)
+        samplesPerPixel *= 2;
+    const IconSamples drawn = drawIcon(size * samplesPerPixel / kSize);
+    RgbaImage image{size, size, {}};
+    image.rgba.reserve(size_t(size) * size_t(size) * 4);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            float coverage = blockAverage(drawn.coverage, x, y, samplesPerPixel);
+            Color premultiplied = blockAverage(drawn.colour, x, y, samplesPerPixel);
+            Color colour = coverage > 0 ? premultiplied * (1 / coverage) : Color{};
+            image.rgba.insert(image.rgba.end(),
+                              {toByte(colour.r), toByte(colour.g), toByte(colour.b), toByte(coverage)});
+        }
+    return image;
 }

@@ -1,5 +1,6 @@
 // Renders the board photograph and the program icon into a resource folder:
-//   board-photo <folder>   writes <folder>/board.jpg and <folder>/settings.ico
+//   board-photo <folder>   writes <folder>/board.jpg, <folder>/settings.ico and
+//                          <folder>/icons/NxN/braxo-settings.png at the icon theme's sizes
 
 #include "board.h"
 #include "ico_writer.h"
@@ -10,6 +11,7 @@
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <string>
 
 int main(int argc, char** argv)
 {
@@ -22,6 +24,11 @@ int main(int argc, char** argv)
         std::filesystem::create_directories(folder);
         writeJpeg(photograph(boardLayout()), folder / "board.jpg", 90);
         writeIco(renderIcon(), folder / "settings.ico");
+        for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+            const std::string sizeName = std::to_string(size) + "x" + std::to_string(size);
+            std::filesystem::create_directories(folder / "icons" / sizeName);
+            writePng(renderIconPicture(size), folder / "icons" / sizeName / "braxo-settings.png");
+        }
     } catch (const std::exception& error) {
         std::cerr << "board-photo: " << error.what() << '\n';
         return 1;

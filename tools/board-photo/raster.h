@@ -73,19 +73,22 @@ private:
 using Canvas = Raster<Color>;   // what the camera sees
 using Mask = Raster<float>;   // coverage of one layer, 0..1
 
+// The mean of the factor x factor samples whose top left sample is (factor * x, factor * y).
+template <class Sample> Sample blockAverage(const Raster<Sample>& fine, int x, int y, int factor)
+{
+    Sample sum{};
+    for (int dy = 0; dy < factor; ++dy)
+        for (int dx = 0; dx < factor; ++dx)
+            sum = sum + fine.clampedAt(x * factor + dx, y * factor + dy);
+    return sum * (1.0f / float(factor * factor));
+}
+
 // Averages blocks of factor x factor samples: the final anti-aliasing step.
 template <class Sample> Raster<Sample> downsampled(const Raster<Sample>& fine, int factor)
 {
     Raster<Sample> coarse(fine.region(), fine.pixelsPerUnit() / factor);
-    const float weight = 1.0f / float(factor * factor);
-    for (int y = 0; y < coarse.height(); ++y) {
-        for (int x = 0; x < coarse.width(); ++x) {
-            Sample sum{};
-            for (int dy = 0; dy < factor; ++dy)
-                for (int dx = 0; dx < factor; ++dx)
-                    sum = sum + fine.clampedAt(x * factor + dx, y * factor + dy);
-            coarse.at(x, y) = sum * weight;
-        }
-    }
+    for (int y = 0; y < coarse.height(); ++y)
+        for (int x = 0; x < coarse.width(); ++x)
+            coarse.at(x, y) = blockAverage(fine, x, y, factor);
     return coarse;
 }
