@@ -205,8 +205,10 @@ void TMainForm::CreateComponents() {
   MainMenu1->SetName("MainMenu1");
   File1 = MakeMenuItem(this, MainMenu1->Items(), "File1", "&File");
   Exit2 = MakeMenuItem(this, File1, "Exit2", "&Exit");
+  Exit2->SetShortCut(scCtrl | 'Q');
   Help1 = MakeMenuItem(this, MainMenu1->Items(), "Help1", "&Help");
   Howtousethisprogram1 = MakeMenuItem(this, Help1, "Howtousethisprogram1", "H&ow to use this program");
+  Howtousethisprogram1->SetShortCut(VK_F1);
   TechnicalSupport1 = MakeMenuItem(this, Help1, "TechnicalSupport1", "&Technical Support");
 
   SetSup = new TSetupSupporter(this);
