@@ -10,8 +10,10 @@ and ends everything it started. It only reads and uses the accessibility interfa
 mouse, types nothing and activates no window.
 """
 import os
+import shutil
 import subprocess
 import sys
+import tempfile
 import time
 
 IN_SESSION = "SETTINGS_ATSPI_SESSION"
@@ -210,9 +212,17 @@ if __name__ == "__main__":
     if len(sys.argv) != 3:
         sys.exit(__doc__)
     if not os.environ.get(IN_SESSION):
-        # A bus of its own: the accessibility bus and registry start in it and end with it.
-        sys.exit(subprocess.call(["dbus-run-session", "--", sys.executable] + sys.argv,
-                                 env=dict(os.environ, **{IN_SESSION: "1"})))
+        # A bus of its own: the accessibility bus and registry start in it and end with it. They
+        # keep their socket in the runtime folder, so each run gets a folder of its own, and they
+        # see no display, so they write nothing onto anyone's X server.
+        runtime = tempfile.mkdtemp(prefix="settings-atspi-")
+        env = dict(os.environ, XDG_RUNTIME_DIR=runtime, **{IN_SESSION: "1"})
+        env.pop("DISPLAY", None)
+        env.pop("WAYLAND_DISPLAY", None)
+        try:
+            sys.exit(subprocess.call(["dbus-run-session", "--", sys.executable] + sys.argv, env=env))
+        finally:
+            shutil.rmtree(runtime, ignore_errors=True)
     try:
         main(sys.argv[1], sys.argv[2])
     except Failure as failure:
