@@ -171,8 +171,9 @@ void TMainForm::CreateComponents() {
   IN1Jumper = Make<TThreeJumper>(this, InterruptControlPanel, "IN1Jumper", Bounds(19, 40, 18, 43));
   IN1Jumper->SetJumperState(jsLeft);
   IN1Jumper->SetOrientation(otRight);
-  IN0Jumper->SetHint("Interrupt 0 jumper");
-  IN1Jumper->SetHint("Interrupt 1 jumper");
+  // Names for screen readers, with the labels at the ends that the position ("on the top pair") means.
+  IN0Jumper->SetHint("Interrupt 0 jumper, IEN at the top, INP at the bottom");
+  IN1Jumper->SetHint("Interrupt 1 jumper, IEN at the top, INP at the bottom");
   Label1 = MakeLabel(this, InterruptControlPanel, "Label1", Bounds(16, 24, 24, 13), "IEN1");
   Label2 = MakeLabel(this, InterruptControlPanel, "Label2", Bounds(56, 24, 24, 13), "IEN0");
   Label7 = MakeLabel(this, InterruptControlPanel, "Label7", Bounds(56, 88, 24, 13), "INP0");
@@ -194,7 +195,7 @@ void TMainForm::CreateComponents() {
                              "is controlled by a register. "});
   TriStateJumper = Make<TThreeJumper>(this, BufferControl, "TriStateJumper", Bounds(115, 16, 43, 18));
   TriStateJumper->SetJumperState(jsLeft);
-  TriStateJumper->SetHint("I/O buffer jumper");
+  TriStateJumper->SetHint("I/O buffer jumper, TST on the left, BEN on the right");
   Label13 = MakeLabel(this, BufferControl, "Label13", Bounds(155, 40, 22, 13), "BEN");
   Label14 = MakeLabel(this, BufferControl, "Label14", Bounds(99, 40, 21, 13), "TST");
   TriStateBox = MakeCombo(this, BufferControl, "TriStateBox", Bounds(24, 72, 241, 21), csDropDownList, 0,

@@ -134,7 +134,8 @@ TEST_F(AccessibilityTest, ThreePinJumpersAreSelectorsThatNameTheSideTheCapIsOn) 
   MouseHarness::MoveOnto(form->InterruptControlHighlight);
   MouseHarness::Click();
   Settle();
-  QAccessibleInterface* in0 = ChildNamed(form->InterruptControlPanel, "Interrupt 0 jumper");
+  QAccessibleInterface* in0 =
+      ChildNamed(form->InterruptControlPanel, "Interrupt 0 jumper, IEN at the top, INP at the bottom");
   ASSERT_NE(in0, nullptr);
   EXPECT_EQ(in0->role(), QAccessible::ComboBox);
   // Standing upright, the cap starts by the IEN label at the top.
@@ -151,7 +152,8 @@ TEST_F(AccessibilityTest, ThreePinJumpersAreSelectorsThatNameTheSideTheCapIsOn) 
   }
   EXPECT_EQ(form->IN0Box->ItemIndex(), 0);
 
-  QAccessibleInterface* buffer = ChildNamed(form->BufferControl, "I/O buffer jumper");
+  QAccessibleInterface* buffer =
+      ChildNamed(form->BufferControl, "I/O buffer jumper, TST on the left, BEN on the right");
   ASSERT_NE(buffer, nullptr);
   EXPECT_EQ(buffer->text(QAccessible::Value), "on the left pair");
 }

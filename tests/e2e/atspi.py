@@ -25,6 +25,8 @@ COMPONENT_NAMES = {
     "IN0Jumper", "IN1Jumper", "TriStateJumper", "PopupStatus", "StatusMemo", "PreviousButton",
     "NextButton", "DoneButton", "SetSup",
 }
+INTERRUPT_0_JUMPER = "Interrupt 0 jumper, IEN at the top, INP at the bottom"
+BUFFER_JUMPER = "I/O buffer jumper, TST on the left, BEN on the right"
 CIRCLES = ["Base Address", "IRQ Level", "PPI 0 Connector", "PPI 1 Connector", "Counter/Timer Connector",
            "Interrupt Enable Jumpers", "I/O Buffer Jumper"]
 
@@ -153,11 +155,11 @@ def main(program, output):
         # Three-pin jumpers: a selector that says where its cap sits, and says it again on a change.
         press(circles["Interrupt Enable Jumpers"])
         interrupts = wait_for(lambda: window("Interrupt Enable Jumpers"), "the interrupt popup")
-        jumper = wait_for(lambda: find(interrupts, "Interrupt 0 jumper"), "the interrupt 0 jumper")
+        jumper = wait_for(lambda: find(interrupts, INTERRUPT_0_JUMPER), INTERRUPT_0_JUMPER)
         check(jumper.getRoleName() == "combo box", "three-pin jumper is a " + jumper.getRoleName())
         check(jumper.description == "on the top pair", "position " + jumper.description)
         press(jumper)
-        hear("object:property-change:accessible-description", "Interrupt 0 jumper")
+        hear("object:property-change:accessible-description", INTERRUPT_0_JUMPER)
         check(jumper.description == "on the bottom pair", "position after a press " + jumper.description)
         for label in ("Interrupt 0 Jumpers", "Interrupt 1 Jumpers"):
             box = find(interrupts, label, "combo box")
@@ -167,7 +169,7 @@ def main(program, output):
 
         press(circles["I/O Buffer Jumper"])
         buffers = wait_for(lambda: window("I/O Buffer Jumper"), "the buffer popup")
-        buffer_jumper = wait_for(lambda: find(buffers, "I/O buffer jumper", "combo box"), "the buffer jumper")
+        buffer_jumper = wait_for(lambda: find(buffers, BUFFER_JUMPER, "combo box"), BUFFER_JUMPER)
         check(buffer_jumper.description == "on the left pair", "buffer position " + buffer_jumper.description)
         check(find(buffers, "I/O buffers", "combo box") is not None, "the buffer combo box has no name")
 
