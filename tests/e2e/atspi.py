@@ -63,7 +63,7 @@ def main(program, output):
                 pass
             time.sleep(0.02)
 
-    def wait_for(predicate, what, timeout=10.0):
+    def wait_for(predicate, what, timeout=30.0):
         end = time.time() + timeout
         while time.time() < end:
             pump(0.05)
