@@ -98,6 +98,7 @@ void TMainForm::CreateComponents() {
   TMemoryStream pictureData(BoardPictureRecord());
   BoardImage1->Picture()->ReadData(pictureData);
   BoardImage1->SetStretch(true);
+  BoardImage1->SetHint("MX-3348E board");
 
   BaseHighlight = MakeHighlight(this, BoardImage1, "BaseHighlight", Bounds(145, 260, 33, 84), htSettings,
                                 "&Base Address");
@@ -124,6 +125,7 @@ void TMainForm::CreateComponents() {
   BaseEdit = Make<TEdit>(this, BasePanel, "BaseEdit", Bounds(24, 60, 41, 21));
   BaseEdit->SetTabOrder(0);
   BaseEdit->SetText("300");
+  BaseEdit->SetHint("Base address (hexadecimal)");
 
   IRQPanel = MakePanel(this, this, "IRQPanel", Bounds(375, 10, 257, 135), 2,
                        {"Set these jumpers to specify what IRQ the card generates interrupts on. If set to "
@@ -149,6 +151,7 @@ void TMainForm::CreateComponents() {
   for (const auto& [jumper, name] : irqNames) jumper->SetHint(name);
   IRQBox = MakeCombo(this, IRQPanel, "IRQBox", Bounds(32, 53, 105, 21), csDropDown, 0,
                      {"None", "IRQ3", "IRQ4", "IRQ5", "IRQ7", "IRQ10", "IRQ11", "IRQ12"});
+  IRQBox->SetHint("IRQ level");
 
   PPIPanel1 = MakePanel(this, this, "PPIPanel1", Bounds(752, 480, 194, 9), 3,
                         {"These pins are the connector for the second PPI."});
@@ -168,8 +171,9 @@ void TMainForm::CreateComponents() {
   IN1Jumper = Make<TThreeJumper>(this, InterruptControlPanel, "IN1Jumper", Bounds(19, 40, 18, 43));
   IN1Jumper->SetJumperState(jsLeft);
   IN1Jumper->SetOrientation(otRight);
-  IN0Jumper->SetHint("Interrupt 0 jumper");
-  IN1Jumper->SetHint("Interrupt 1 jumper");
+  // Names for screen readers, with the labels at the ends that the position ("on the top pair") means.
+  IN0Jumper->SetHint("Interrupt 0 jumper, IEN at the top, INP at the bottom");
+  IN1Jumper->SetHint("Interrupt 1 jumper, IEN at the top, INP at the bottom");
   Label1 = MakeLabel(this, InterruptControlPanel, "Label1", Bounds(16, 24, 24, 13), "IEN1");
   Label2 = MakeLabel(this, InterruptControlPanel, "Label2", Bounds(56, 24, 24, 13), "IEN0");
   Label7 = MakeLabel(this, InterruptControlPanel, "Label7", Bounds(56, 88, 24, 13), "INP0");
@@ -180,6 +184,9 @@ void TMainForm::CreateComponents() {
                      {"Interrupts Enabled", "Interrupts Gated", "Interrupts Disabled"});
   IN1Box = MakeCombo(this, InterruptControlPanel, "IN1Box", Bounds(104, 80, 137, 21), csDropDownList, 1,
                      {"Interrupts Enabled", "Interrupts Gated", "Interrupts Disabled"});
+  // Names for screen readers: the label above each box.
+  Label11->SetFocusControl(IN0Box);
+  Label12->SetFocusControl(IN1Box);
 
   BufferControl = MakePanel(this, this, "BufferControl", Bounds(536, 384, 281, 100), 7,
                             {"When the jumper is in the BEN (Buffer Enable) position, the I/O buffers are "
@@ -188,18 +195,21 @@ void TMainForm::CreateComponents() {
                              "is controlled by a register. "});
   TriStateJumper = Make<TThreeJumper>(this, BufferControl, "TriStateJumper", Bounds(115, 16, 43, 18));
   TriStateJumper->SetJumperState(jsLeft);
-  TriStateJumper->SetHint("I/O buffer jumper");
+  TriStateJumper->SetHint("I/O buffer jumper, TST on the left, BEN on the right");
   Label13 = MakeLabel(this, BufferControl, "Label13", Bounds(155, 40, 22, 13), "BEN");
   Label14 = MakeLabel(this, BufferControl, "Label14", Bounds(99, 40, 21, 13), "TST");
   TriStateBox = MakeCombo(this, BufferControl, "TriStateBox", Bounds(24, 72, 241, 21), csDropDownList, 0,
                           {"I/O Buffers Gated (ADVANCED)", "I/O Buffers Enabled (RECOMMENDED)", ""});
+  TriStateBox->SetHint("I/O buffers");
 
   MainMenu1 = new TMainMenu(this);
   MainMenu1->SetName("MainMenu1");
   File1 = MakeMenuItem(this, MainMenu1->Items(), "File1", "&File");
   Exit2 = MakeMenuItem(this, File1, "Exit2", "&Exit");
+  Exit2->SetShortCut(scCtrl | 'Q');
   Help1 = MakeMenuItem(this, MainMenu1->Items(), "Help1", "&Help");
   Howtousethisprogram1 = MakeMenuItem(this, Help1, "Howtousethisprogram1", "H&ow to use this program");
+  Howtousethisprogram1->SetShortCut(VK_F1);
   TechnicalSupport1 = MakeMenuItem(this, Help1, "TechnicalSupport1", "&Technical Support");
 
   SetSup = new TSetupSupporter(this);

@@ -101,6 +101,8 @@ void TBoardHighlight::AddMenuEntry() {
 }
 
 void TBoardHighlight::CheckMenuEntry(bool checked) {
+  // The circle shows itself pressed while its popup is pinned, as the entry shows its mark.
+  AccessibleChanged();
   if (!FMenu) return;
   EntryPlace place = FindEntry(FMenu, TopCaption(FHighlightType), FTitle);
   if (place.menu) place.menu->Items(place.index)->SetChecked(checked);

@@ -17,6 +17,8 @@ class TBoardImage : public TCustomPanel {
  public:
   explicit TBoardImage(TComponent* AOwner);
   ~TBoardImage() override;
+  // A picture with the circles on it; the board form names it after the board.
+  TAccessibleRole AccessibleRole() const override { return arGraphic; }
 
   TBoardHighlight* First() const { return FFirst; }
   void SetFirst(TBoardHighlight* value) { FFirst = value; }

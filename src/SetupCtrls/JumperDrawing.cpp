@@ -45,6 +45,7 @@ void TJumperDrawing::SetOrientation(TOrientationType value) {
   if (IsVertical(value) != IsVertical(FOrientation)) FSwapPending = !FSwapPending;
   FOrientation = value;
   Invalidate();
+  AccessibleChanged();  // a three-pin jumper's position is told by the side it shows on
 }
 
 void TJumperDrawing::Paint() {

@@ -9,6 +9,10 @@ TRadioPanel::TRadioPanel(TComponent* AOwner) : TCustomPanel(AOwner) {
   SetVisible(false);
 }
 
+std::string TRadioPanel::AccessibleName() const {
+  return FDocked && Parent() ? Parent()->Caption() : TCustomPanel::AccessibleName();
+}
+
 void TRadioPanel::SetFinalAnchors(TAnchors value) {
   if (FDocked) SetAnchors(value);
   FFinalAnchors = value;

@@ -29,6 +29,8 @@ class TRadioPanel : public TCustomPanel {
 
   // Makes jumper the one closed two-pin jumper of the panel.
   void RadioSelect(TTwoJumper* jumper);
+  // In its popup window the panel goes by the window's caption, the circle's title.
+  std::string AccessibleName() const override;
 
  protected:
   void PaintWindow(TCanvas& canvas) override;

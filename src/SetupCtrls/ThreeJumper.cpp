@@ -12,6 +12,7 @@ void TThreeJumper::SetJumperState(TJumperState value) {
   if (value == jsOpen && !FAllowOpen) return;
   FJumperState = value;
   Invalidate();
+  AccessibleChanged();
 }
 
 void TThreeJumper::SetAllowOpen(bool value) {
@@ -57,9 +58,9 @@ void TThreeJumper::DrawUnrotated(TCanvas& canvas, int width, int height) {
 }
 
 std::string TThreeJumper::AccessibleValue() const {
-  switch (FJumperState) {
-    case jsLeft: return "on the left pair";
-    case jsRight: return "on the right pair";
-    case jsOpen: default: return "off the posts";
-  }
+  if (FJumperState == jsOpen) return "off the posts";
+  // The sides of the unturned drawing where its left end ends up, and its right end.
+  static const char* const kEnds[][2] = {
+      {"left", "right"}, {"right", "left"}, {"bottom", "top"}, {"top", "bottom"}};
+  return std::string("on the ") + kEnds[Orientation()][FJumperState == jsLeft ? 0 : 1] + " pair";
 }

@@ -19,7 +19,8 @@ class TThreeJumper : public TJumperDrawing {
   // Forbidding the open state moves an open cap onto the left pins.
   void SetAllowOpen(bool value);
   void Click() override;
-  TAccessibleRole AccessibleRole() const override { return arIndicator; }
+  TAccessibleRole AccessibleRole() const override { return arSelector; }
+  // Where the cap sits as the user sees it, turned with the drawing: "on the top pair" and so on.
   std::string AccessibleValue() const override;
 
  protected:

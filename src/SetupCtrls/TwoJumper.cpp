@@ -12,11 +12,13 @@ void TTwoJumper::SetClosed(bool value) {
   if (value == FClosed) return;
   FClosed = value;
   Invalidate();
+  AccessibleChanged();
 }
 
 void TTwoJumper::Click() {
   FClosed = !FClosed;
   Invalidate();
+  AccessibleChanged();
   // On a radio panel the clicked jumper ends up closed whatever it was, the others open.
   if (IsExactly<TRadioPanel>(Parent())) {
     auto* panel = static_cast<TRadioPanel*>(Parent());

@@ -11,7 +11,8 @@ TButton::TButton(TComponent* AOwner) : TWinControl(AOwner) {
 
 QWidget* TButton::CreatePeer() {
   auto* button = new QPushButton();
-  button->setAutoDefault(false);
+  // Enter presses the focused button, as Space does; elsewhere the form's default button takes it.
+  button->setAutoDefault(true);
   QObject::connect(button, &QPushButton::clicked, [this] { CallSafely(this, [this] { Click(); }); });
   return button;
 }

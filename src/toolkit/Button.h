@@ -1,7 +1,8 @@
 #pragma once
 #include "toolkit/WinControl.h"
 
-// A push button; Enter clicks the form's default button and Esc its cancel button.
+// A push button. Enter and Space click the focused button; elsewhere Enter clicks the form's
+// default button and Esc its cancel button.
 class TButton : public TWinControl {
  public:
   explicit TButton(TComponent* AOwner);

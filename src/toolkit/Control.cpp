@@ -193,10 +193,15 @@ void TControl::SetText(const std::string& value) {
 
 void TControl::TextChanged() { Invalidate(); }
 
-std::string TControl::AccessibleName() const {
-  if (!FText.empty()) return FText;
-  return FHint.empty() ? Name() : FHint;
+void TControl::SetHint(const std::string& value) {
+  if (value == FHint) return;
+  FHint = value;
+  AccessibleChanged();
 }
+
+std::string TControl::AccessibleName() const { return FText.empty() ? FHint : FText; }
+
+void TControl::AccessibleChanged() { AnnounceAccessibleChange(this); }
 
 void TControl::Click() {
   if (OnClick) Raise(OnClick, this);

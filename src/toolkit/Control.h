@@ -77,15 +77,21 @@ class TControl : public TComponent {
   virtual void SetText(const std::string& value);
 
   const std::string& Hint() const { return FHint; }
-  void SetHint(const std::string& value) { FHint = value; }
-  // What assistive technology is told: the role, a name (the caption, else the hint, else the
-  // component name), whether it is checked or pressed, and a value in words.
+  void SetHint(const std::string& value);
+  // What assistive technology is told: the role, a name (the caption, else the hint; never the
+  // component name, which users do not know), whether it is checked or pressed, and a value in
+  // words.
   virtual TAccessibleRole AccessibleRole() const { return arClient; }
   virtual std::string AccessibleName() const;
   virtual bool AccessibleChecked() const { return false; }
   virtual std::string AccessibleValue() const { return {}; }
   // The press or toggle action of assistive technology.
   virtual void AccessiblePress() { Click(); }
+  // The control that this one names, as a label beside a field does; none by default.
+  virtual TWinControl* LabelledControl() const { return nullptr; }
+  // Tells assistive technology that what it reads of the control (state, value, name) may have
+  // changed; it hears of what did.
+  virtual void AccessibleChanged();
 
   TNotifyEvent OnClick;
   // The click of a left button pressed and released over the control.

@@ -13,6 +13,7 @@ class TCustomPanel : public TWinControl {
   void SetBevelWidth(int value);
   bool ShowCaption() const { return FShowCaption; }
   void SetShowCaption(bool value);
+  TAccessibleRole AccessibleRole() const override { return arPane; }
 
  protected:
   void PaintWindow(TCanvas& canvas) override;

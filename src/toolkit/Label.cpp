@@ -59,6 +59,24 @@ bool TLabel::CanAutoSize(int& newWidth, int& newHeight) {
 void TLabel::TextChanged() {
   if (AutoSize()) AdjustSize();
   Invalidate();
+  AccessibleChanged();
+  if (TWinControl* control = FocusControl()) control->AccessibleChanged();
+}
+
+TWinControl* TLabel::FocusControl() const {
+  // Only a sibling counts: one that has left (or gone) must not be reached through the pointer.
+  const TWinControl* parent = Parent();
+  for (int i = 0; parent && FFocusControl && i < parent->ControlCount(); ++i)
+    if (parent->Controls(i) == FFocusControl) return FFocusControl;
+  return nullptr;
+}
+
+void TLabel::SetFocusControl(TWinControl* control) {
+  TWinControl* old = FocusControl();
+  if (control == old) return;
+  FFocusControl = control;
+  if (old) old->AccessibleChanged();
+  if (control) control->AccessibleChanged();
 }
 
 void TLabel::FontChanged() {

@@ -10,7 +10,12 @@ class TLabel : public TGraphicControl {
   bool Transparent() const { return FTransparent; }
   void SetTransparent(bool value);
   bool CanAutoSize(int& newWidth, int& newHeight) override;
+  // The control this label names for assistive technology, as a label beside a field: a control
+  // on the same parent, or none (also once that control has left the parent).
+  TWinControl* FocusControl() const;
+  void SetFocusControl(TWinControl* control);
   TAccessibleRole AccessibleRole() const override { return arStaticText; }
+  TWinControl* LabelledControl() const override { return FocusControl(); }
   void Paint() override;
 
  protected:
@@ -20,4 +25,5 @@ class TLabel : public TGraphicControl {
  private:
   TAlignment FAlignment = taLeftJustify;
   bool FTransparent = false;
+  TWinControl* FFocusControl = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "toolkit/Menus.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalBlocker>
@@ -8,6 +9,24 @@
 
 #include "toolkit/Application.h"
 #include "toolkit/Form.h"
+
+namespace {
+QKeySequence KeySequenceOf(TShortCut shortCut) {
+  const int key = shortCut & 0xFF;
+  Qt::Key qtKey;
+  if ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9'))
+    qtKey = static_cast<Qt::Key>(key);  // Qt numbers these keys by their characters too
+  else if (key >= VK_F1 && key < VK_F1 + 12)
+    qtKey = static_cast<Qt::Key>(Qt::Key_F1 + (key - VK_F1));
+  else
+    return {};
+  Qt::KeyboardModifiers modifiers;
+  if (shortCut & scShift) modifiers |= Qt::ShiftModifier;
+  if (shortCut & scCtrl) modifiers |= Qt::ControlModifier;
+  if (shortCut & scAlt) modifiers |= Qt::AltModifier;
+  return QKeySequence(QKeyCombination(modifiers, qtKey));
+}
+}  // namespace
 
 TMenuItem::TMenuItem(TComponent* AOwner) : TComponent(AOwner) {}
 
@@ -35,6 +54,12 @@ void TMenuItem::SetChecked(bool value) {
 void TMenuItem::SetEnabled(bool value) {
   if (value == FEnabled) return;
   FEnabled = value;
+  SyncAction();
+}
+
+void TMenuItem::SetShortCut(TShortCut value) {
+  if (value == FShortCut) return;
+  FShortCut = value;
   SyncAction();
 }
 
@@ -96,6 +121,8 @@ void TMenuItem::SyncAction() {
   FAction->setText(text);
   if (FSubmenu) FSubmenu->setTitle(text);
   FAction->setEnabled(FEnabled);
+  FAction->setShortcut(KeySequenceOf(FShortCut));
+  FAction->setShortcutContext(Qt::ApplicationShortcut);
   // Only a checked entry shows a mark: an unchecked one gets no check box either.
   QSignalBlocker blocker(FAction);
   FAction->setCheckable(FChecked);

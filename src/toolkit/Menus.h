@@ -1,8 +1,15 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "toolkit/Component.h"
+
+// A menu entry's key, as the platform codes it: a virtual key (an upper-case letter, a digit, or
+// VK_F1 to VK_F12) with any of scShift, scCtrl and scAlt added.
+using TShortCut = std::uint16_t;
+constexpr TShortCut scShift = 0x2000, scCtrl = 0x4000, scAlt = 0x8000;
+constexpr TShortCut VK_F1 = 0x70;
 
 class QAction;
 class QMenu;
@@ -21,6 +28,10 @@ class TMenuItem : public TComponent {
   void SetChecked(bool value);
   bool Enabled() const { return FEnabled; }
   void SetEnabled(bool value);
+  // The key that chooses the entry, shown beside it. It works in every window of the program, as
+  // the main menu's keys do on the platform.
+  TShortCut ShortCut() const { return FShortCut; }
+  void SetShortCut(TShortCut value);
 
   int Count() const { return static_cast<int>(FItems.size()); }
   TMenuItem* Items(int index) const { return FItems.at(index); }
@@ -43,6 +54,7 @@ class TMenuItem : public TComponent {
   std::string FCaption;
   bool FChecked = false;
   bool FEnabled = true;
+  TShortCut FShortCut = 0;
   TMenuItem* FParent = nullptr;
   std::vector<TMenuItem*> FItems;
   QAction* FAction = nullptr;

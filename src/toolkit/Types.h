@@ -74,8 +74,12 @@ enum TComboBoxStyle : std::uint8_t { csDropDown, csSimple, csDropDownList };
 enum TStatusPanelBevel : std::uint8_t { pbNone, pbLowered, pbRaised };
 enum TPenStyle : std::uint8_t { psSolid, psDash, psDot, psClear };
 enum TBrushStyle : std::uint8_t { bsSolidBrush, bsClearBrush };
-// What a control is, for assistive technology.
-enum TAccessibleRole : std::uint8_t { arClient, arPushButton, arCheckBox, arIndicator, arStaticText };
+// What a control is, for assistive technology: a bare client area, a push button (a toggle
+// button while it reports itself checked), a check box, a selector of a few named positions, a
+// text, a panel of controls, a picture.
+enum TAccessibleRole : std::uint8_t {
+  arClient, arPushButton, arCheckBox, arSelector, arStaticText, arPane, arGraphic
+};
 
 // Rounds to the nearest integer, halves to even.
 int RoundHalfEven(double value);

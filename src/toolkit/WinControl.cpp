@@ -207,6 +207,26 @@ void TWinControl::InitializePeer() {
   FPeer->setMouseTracking(true);
   FPeer->setFocusPolicy(FTabStop ? Qt::StrongFocus : Qt::NoFocus);
   if (Parent()) FPeer->setVisible(Visible());
+  AccessibleChanged();
+}
+
+const TControl* TWinControl::NamingLabel() const {
+  const TWinControl* parent = Parent();
+  for (int i = 0; parent && i < parent->ControlCount(); ++i)
+    if (parent->Controls(i)->LabelledControl() == this) return parent->Controls(i);
+  return nullptr;
+}
+
+std::string TWinControl::AccessibleName() const {
+  const TControl* label = NamingLabel();
+  return label ? label->Caption() : TControl::AccessibleName();
+}
+
+void TWinControl::AccessibleChanged() {
+  if (!FPeer) return;
+  const TControl* label = NamingLabel();
+  const QString name = QString::fromStdString(label ? label->Caption() : Hint()).remove('&');
+  if (name != FPeer->accessibleName()) FPeer->setAccessibleName(name);
 }
 
 bool TWinControl::PeerVisible() const { return FPeer && FPeer->isVisible(); }

@@ -47,6 +47,13 @@ class TWinControl : public TControl {
   bool PeerVisible() const;
   TPoint ClientOrigin() const override;
 
+  // A label beside the control that names it (LabelledControl) comes before caption and hint.
+  std::string AccessibleName() const override;
+  // Qt's own widgets name themselves from their text; a naming label or a hint goes first.
+  void AccessibleChanged() override;
+  // The control on the same parent that names this one, if any.
+  const TControl* NamingLabel() const;
+
   void InvalidateArea(const TRect& area);
   void RepaintArea(const TRect& area);
   void Realign();

@@ -228,3 +228,25 @@ TEST(ThreeJumper, StateAndAllowOpenWritesKeepTheCapValidAndRepaintOnlyOnChange) 
     Scene::Settle();
   }
 }
+
+TEST(ThreeJumper, TellsScreenReadersTheSideTheCapIsOnAsDrawn) {
+  struct Case {
+    TOrientationType orientation;
+    const char* left;   // where jsLeft shows
+    const char* right;  // where jsRight shows
+  };
+  const Case cases[] = {{otUp, "on the left pair", "on the right pair"},
+                        {otDown, "on the right pair", "on the left pair"},
+                        {otLeft, "on the bottom pair", "on the top pair"},
+                        {otRight, "on the top pair", "on the bottom pair"}};
+  for (const Case& c : cases) {
+    TThreeJumper jumper(nullptr);
+    jumper.SetOrientation(c.orientation);
+    EXPECT_EQ(jumper.AccessibleRole(), arSelector);
+    EXPECT_EQ(jumper.AccessibleValue(), "off the posts") << c.orientation;
+    jumper.SetJumperState(jsLeft);
+    EXPECT_EQ(jumper.AccessibleValue(), c.left) << c.orientation;
+    jumper.SetJumperState(jsRight);
+    EXPECT_EQ(jumper.AccessibleValue(), c.right) << c.orientation;
+  }
+}

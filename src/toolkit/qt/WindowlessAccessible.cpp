@@ -2,29 +2,82 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
+#include <QComboBox>
+#include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <unordered_map>
+#include <vector>
 
 #include "toolkit/Application.h"
+#include "toolkit/Form.h"
 #include "toolkit/GraphicControl.h"
 #include "toolkit/WinControl.h"
+#include "toolkit/qt/ComboAccessible.h"
 #include "toolkit/qt/ContainerPeer.h"
+#include "toolkit/qt/FormWindow.h"
+#include "toolkit/qt/PeerRegistry.h"
 
 namespace {
 
-std::unordered_map<TControl*, QAccessible::Id>& KnownControls() {
-  static std::unordered_map<TControl*, QAccessible::Id> known;
+// What assistive technology was last told of a control, to announce only what changed.
+struct Reading {
+  bool checked = false;
+  QString name, value;
+  bool operator==(const Reading& other) const {
+    return checked == other.checked && name == other.name && value == other.value;
+  }
+};
+
+Reading ReadingOf(const TControl* control) {
+  return {control->AccessibleChecked(), QString::fromStdString(control->AccessibleName()).remove('&'),
+          QString::fromStdString(control->AccessibleValue())};
+}
+
+struct Known {
+  QAccessible::Id id;
+  Reading told;
+};
+
+std::unordered_map<TControl*, Known>& KnownControls() {
+  static std::unordered_map<TControl*, Known> known;
   return known;
+}
+
+std::function<void(QAccessibleEvent*)>& TestListener() {
+  static std::function<void(QAccessibleEvent*)> listener;
+  return listener;
+}
+
+void Deliver(QAccessibleEvent& event) {
+  if (TestListener())
+    TestListener()(&event);
+  else
+    QAccessible::updateAccessibility(&event);
+}
+
+std::vector<TControl*>& PendingAnnouncements() {
+  static std::vector<TControl*> pending;
+  return pending;
 }
 
 QAccessible::Role RoleOf(TAccessibleRole role) {
   switch (role) {
     case arPushButton: return QAccessible::Button;
     case arCheckBox: return QAccessible::CheckBox;
-    case arIndicator: return QAccessible::Indicator;
+    case arSelector: return QAccessible::ComboBox;
     case arStaticText: return QAccessible::StaticText;
+    case arPane: return QAccessible::Pane;
+    case arGraphic: return QAccessible::Graphic;
     case arClient: default: return QAccessible::Client;
   }
+}
+
+// The interface of a windowed control's widget, if it has one yet.
+QAccessibleInterface* WidgetInterface(TWinControl* control) {
+  return control && control->HandleAllocated() ? QAccessible::queryAccessibleInterface(control->Handle())
+                                                : nullptr;
 }
 
 class WindowlessAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
@@ -41,9 +94,11 @@ class WindowlessAccessible : public QAccessibleInterface, public QAccessibleActi
   QAccessibleInterface* childAt(int, int) const override { return nullptr; }
   QAccessible::Role role() const override { return RoleOf(FControl->AccessibleRole()); }
 
+  // The value in words is the description too: Qt hands values to the desktop only as numbers.
   QString text(QAccessible::Text kind) const override {
-    if (kind == QAccessible::Name) return QString::fromStdString(FControl->AccessibleName()).remove('&');
-    if (kind == QAccessible::Value) return QString::fromStdString(FControl->AccessibleValue());
+    const Reading reading = ReadingOf(FControl);
+    if (kind == QAccessible::Name) return reading.name;
+    if (kind == QAccessible::Value || kind == QAccessible::Description) return reading.value;
     return {};
   }
   void setText(QAccessible::Text, const QString&) override {}
@@ -58,13 +113,20 @@ class WindowlessAccessible : public QAccessibleInterface, public QAccessibleActi
     state.invisible = !FControl->Visible();
     state.disabled = !FControl->Enabled();
     const TAccessibleRole role = FControl->AccessibleRole();
-    if (role == arCheckBox) {
+    if (role == arCheckBox || role == arPushButton) {
       state.checkable = true;
       state.checked = FControl->AccessibleChecked();
-    } else if (role == arPushButton) {
-      state.pressed = FControl->AccessibleChecked();
+      state.pressed = role == arPushButton && state.checked;
     }
     return state;
+  }
+
+  QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override {
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> related;
+    if (match & QAccessible::Labelled)
+      if (QAccessibleInterface* field = WidgetInterface(FControl->LabelledControl()))
+        related.append({field, QAccessible::Labelled});
+    return related;
   }
 
   void* interface_cast(QAccessible::InterfaceType type) override {
@@ -73,7 +135,7 @@ class WindowlessAccessible : public QAccessibleInterface, public QAccessibleActi
 
   QStringList actionNames() const override {
     const TAccessibleRole role = FControl->AccessibleRole();
-    if (role == arPushButton || role == arIndicator) return {pressAction()};
+    if (role == arPushButton || role == arSelector) return {pressAction()};
     if (role == arCheckBox) return {toggleAction()};
     return {};
   }
@@ -91,20 +153,53 @@ class WindowlessAccessible : public QAccessibleInterface, public QAccessibleActi
   TControl* FControl;
 };
 
-QAccessibleInterface* InterfaceOf(TControl* control) {
+void Tell(QAccessibleInterface* interface, const Reading& before, const Reading& now) {
+  if (now.checked != before.checked) {
+    QAccessible::State changed;
+    changed.checked = true;
+    changed.pressed = interface->role() == QAccessible::Button;
+    QAccessibleStateChangeEvent event(interface, changed);
+    Deliver(event);
+  }
+  if (now.name != before.name) {
+    QAccessibleEvent event(interface, QAccessible::NameChanged);
+    Deliver(event);
+  }
+  if (now.value != before.value) {
+    QAccessibleValueChangeEvent valueEvent(interface, now.value);
+    Deliver(valueEvent);
+    QAccessibleEvent descriptionEvent(interface, QAccessible::DescriptionChanged);
+    Deliver(descriptionEvent);
+  }
+}
+
+void AnnouncePending() {
+  std::vector<TControl*> pending;
+  pending.swap(PendingAnnouncements());
   auto& known = KnownControls();
-  auto it = known.find(control);
-  if (it != known.end()) return QAccessible::accessibleInterface(it->second);
-  QAccessibleInterface* interface = new WindowlessAccessible(control);
-  known[control] = QAccessible::registerAccessibleInterface(interface);
-  return interface;
+  for (TControl* control : pending) {
+    TWinControl* parent = control->Parent();
+    if (!parent || !parent->HandleAllocated()) continue;
+    const bool wasKnown = known.count(control) > 0;
+    QAccessibleInterface* interface = WindowlessInterface(control);
+    const Reading now = ReadingOf(control);
+    Reading before = known.at(control).told;
+    // A control read for the first time has nothing recorded: its state and value are the news.
+    if (!wasKnown) {
+      const TAccessibleRole role = control->AccessibleRole();
+      before.checked = (role == arCheckBox || role == arPushButton) ? !now.checked : now.checked;
+      before.value.clear();
+    }
+    known.at(control).told = now;
+    if (!(now == before)) Tell(interface, before, now);
+  }
 }
 
 // A container widget's children: its child widgets first, then the windowless controls.
 class ContainerAccessible : public QAccessibleWidget {
  public:
   ContainerAccessible(QWidget* widget, TWinControl* control)
-      : QAccessibleWidget(widget, QAccessible::Client), FControl(control) {}
+      : QAccessibleWidget(widget, RoleOf(control->AccessibleRole())), FControl(control) {}
 
   int childCount() const override { return QAccessibleWidget::childCount() + static_cast<int>(Windowless().size()); }
 
@@ -113,26 +208,28 @@ class ContainerAccessible : public QAccessibleWidget {
     if (index < widgets) return QAccessibleWidget::child(index);
     const std::vector<TControl*> windowless = Windowless();
     index -= widgets;
-    return index < static_cast<int>(windowless.size()) ? InterfaceOf(windowless[index]) : nullptr;
+    return index < static_cast<int>(windowless.size()) ? WindowlessInterface(windowless[index]) : nullptr;
   }
 
   int indexOfChild(const QAccessibleInterface* child) const override {
     const std::vector<TControl*> windowless = Windowless();
     for (std::size_t i = 0; i < windowless.size(); ++i)
-      if (InterfaceOf(windowless[i]) == child) return QAccessibleWidget::childCount() + static_cast<int>(i);
+      if (WindowlessInterface(windowless[i]) == child) return QAccessibleWidget::childCount() + static_cast<int>(i);
     return QAccessibleWidget::indexOfChild(child);
   }
 
   QAccessibleInterface* childAt(int x, int y) const override {
     const TPoint local = FControl->ScreenToClient({x, y});
     TControl* hit = FControl->ControlAtPos(local);
-    if (hit && hit != FControl && !hit->IsWindowed() && hit->Parent() == FControl) return InterfaceOf(hit);
+    if (hit && hit != FControl && !hit->IsWindowed() && hit->Parent() == FControl) return WindowlessInterface(hit);
     return QAccessibleWidget::childAt(x, y);
   }
 
+  // A form's client area is a bare filler: the window around it already carries the caption.
   QString text(QAccessible::Text kind) const override {
-    if (kind == QAccessible::Name) return QString::fromStdString(FControl->AccessibleName()).remove('&');
-    return QAccessibleWidget::text(kind);
+    if (kind != QAccessible::Name) return QAccessibleWidget::text(kind);
+    if (dynamic_cast<TForm*>(FControl)) return {};
+    return QString::fromStdString(FControl->AccessibleName()).remove('&');
   }
 
  private:
@@ -147,9 +244,18 @@ class ContainerAccessible : public QAccessibleWidget {
   TWinControl* FControl;
 };
 
-QAccessibleInterface* ContainerFactory(const QString&, QObject* object) {
-  auto* peer = dynamic_cast<ContainerPeer*>(object);
-  return peer ? new ContainerAccessible(peer, peer->Control()) : nullptr;
+// The program's main window is a frame; its other windows (popups, help, support) are dialogs.
+QAccessible::Role WindowRole(QWidget* window) {
+  TForm* mainForm = Application ? Application->MainForm() : nullptr;
+  return mainForm && ControlOfPeer(window) == mainForm ? QAccessible::Window : QAccessible::Dialog;
+}
+
+QAccessibleInterface* ToolkitFactory(const QString&, QObject* object) {
+  if (auto* peer = dynamic_cast<ContainerPeer*>(object)) return new ContainerAccessible(peer, peer->Control());
+  if (auto* window = dynamic_cast<FormWindow*>(object)) return new QAccessibleWidget(window, WindowRole(window));
+  auto* box = qobject_cast<QComboBox*>(object);
+  if (box && ControlOfPeer(box)) return new ComboAccessible(box);
+  return nullptr;
 }
 
 }  // namespace
@@ -158,13 +264,37 @@ void InstallAccessibility() {
   static bool installed = false;
   if (installed) return;
   installed = true;
-  QAccessible::installFactory(ContainerFactory);
+  QAccessible::installFactory(ToolkitFactory);
+}
+
+QAccessibleInterface* WindowlessInterface(TControl* control) {
+  auto& known = KnownControls();
+  auto it = known.find(control);
+  if (it != known.end()) return QAccessible::accessibleInterface(it->second.id);
+  QAccessibleInterface* interface = new WindowlessAccessible(control);
+  known[control] = {QAccessible::registerAccessibleInterface(interface), ReadingOf(control)};
+  return interface;
 }
 
 void ForgetAccessible(TControl* control) {
+  auto& pending = PendingAnnouncements();
+  pending.erase(std::remove(pending.begin(), pending.end(), control), pending.end());
   auto& known = KnownControls();
   auto it = known.find(control);
   if (it == known.end()) return;
-  QAccessible::deleteAccessibleInterface(it->second);
+  QAccessible::deleteAccessibleInterface(it->second.id);
   known.erase(it);
+}
+
+void AnnounceAccessibleChange(TControl* control) {
+  // Nobody has read the control and nobody listens: there is no one to tell.
+  if (!qApp || (!KnownControls().count(control) && !QAccessible::isActive() && !TestListener())) return;
+  auto& pending = PendingAnnouncements();
+  if (std::find(pending.begin(), pending.end(), control) != pending.end()) return;
+  if (pending.empty()) QTimer::singleShot(0, qApp, [] { CallSafely(nullptr, AnnouncePending); });
+  pending.push_back(control);
+}
+
+void ListenToAnnouncementsForTesting(std::function<void(QAccessibleEvent*)> listener) {
+  TestListener() = std::move(listener);
 }
