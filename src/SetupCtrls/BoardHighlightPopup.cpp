@@ -147,6 +147,12 @@ void TBoardHighlight::BuildPopupWindow() {
     left = parent->Left();
     top = parent->Top() + parent->Height() + 38;
   }
+  // Those places are in the main window's coordinates: the popup follows the window.
+  TForm* form = ParentForm();
+  if (form) {
+    left += form->Left();
+    top += form->Top();
+  }
   popup->SetBounds(left, top, popup->Width(), popup->Height());
   popup->OnClose = [this](TObject* sender, TCloseAction& action) { PopupClose(sender, action); };
 
@@ -195,13 +201,14 @@ void TBoardHighlight::BuildPopupWindow() {
   memo->SetAnchors(akLeft | akTop | akRight | akBottom);
   if (panel) memo->Lines().Assign(panel->Lines());
 
-  const int screenWidth = Screen->Width(), screenHeight = Screen->Height();
+  // Keep the window on the work area of the main window's screen.
+  const TRect area = Screen->WorkAreaOf(form);
   left = popup->Left();
   top = popup->Top();
-  if (left < 0) left = 0;
-  else if (left + popup->Width() > screenWidth) left = screenWidth - popup->Width();
-  if (top < 0) top = 0;
-  else if (top + popup->Height() > screenHeight) top = screenHeight - popup->Height();
+  if (left < area.Left) left = area.Left;
+  else if (left + popup->Width() > area.Right) left = area.Right - popup->Width();
+  if (top < area.Top) top = area.Top;
+  else if (top + popup->Height() > area.Bottom) top = area.Bottom - popup->Height();
   popup->SetBounds(left, top, popup->Width(), popup->Height());
 
   popup->Show();

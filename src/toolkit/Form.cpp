@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "toolkit/Application.h"
@@ -41,25 +42,49 @@ void TForm::InitializePeer() {
   ApplyWindowFlags();
   window->setWindowTitle(QString::fromStdString(Caption()));
   window->setFont(Font().ToQFont());
-  window->resize(std::max(1, Width() - FFrameWidth), std::max(1, Height() - FFrameHeight));
-  if (FPosition == poDesigned) window->move(Left(), Top());
+  // Unless placed by design, the window manager chooses where a new window goes.
+  if (FPosition == poDesigned) WindowSystem::Place(window, BoundsRect(), Frame());
+  else window->resize(std::max(1, Width() - Frame().Width()), std::max(1, Height() - Frame().Height()));
   if (FMenu) MenuChanged();
 }
 
 QWidget* TForm::ClientWidget() { return Window()->Client(); }
 
-int TForm::ClientWidth() const { return Width() - FFrameWidth; }
+TControl* TForm::ControlAtFormPoint(TPoint clientPoint) {
+  if (!PtInRect(ClientRect(), clientPoint)) return this;
+  return ControlAtPos(clientPoint);
+}
+
+int TForm::ClientWidth() const { return Width() - Frame().Width(); }
 
 int TForm::ClientHeight() const {
   const int menuHeight = FPeer ? static_cast<FormWindow*>(FPeer)->MenuBarHeight() : 0;
-  return Height() - FFrameHeight - menuHeight;
+  return Height() - Frame().Height() - menuHeight;
+}
+
+const TFrameExtents& TForm::Frame() const {
+  if (!FFrame) FFrame = WindowSystem::ExpectedFrame(Kind(), OwnerWindow());
+  return *FFrame;
+}
+
+bool TForm::IsMainForm() const { return Application && Application->MainForm() == this; }
+
+QWidget* TForm::OwnerWindow() const {
+  TForm* mainForm = Application ? Application->MainForm() : nullptr;
+  return mainForm && mainForm != this && mainForm->HandleAllocated() ? mainForm->FPeer : nullptr;
+}
+
+TWindowKind TForm::Kind() const {
+  if (FBorderStyle == bsToolWindow || FBorderStyle == bsSizeToolWin) return TWindowKind::Tool;
+  if (FBorderStyle == bsDialog) return TWindowKind::Dialog;
+  return TWindowKind::Normal;
 }
 
 void TForm::ApplyWindowFlags() {
   if (!FPeer) return;
   Qt::WindowFlags flags = Qt::Window;
-  if (FBorderStyle == bsToolWindow || FBorderStyle == bsSizeToolWin) flags = Qt::Tool;
-  if (FBorderStyle == bsDialog) flags = Qt::Dialog;
+  if (Kind() == TWindowKind::Tool) flags = Qt::Tool;
+  if (Kind() == TWindowKind::Dialog) flags = Qt::Dialog;
   if (FFormStyle == fsStayOnTop) flags |= Qt::WindowStaysOnTopHint;
   if (FPeer->windowFlags() == flags) return;
   const bool wasVisible = FPeer->isVisible();
@@ -118,6 +143,8 @@ void TForm::SetFormStyle(TFormStyle value) {
 }
 
 void TForm::SetBorderStyle(TFormBorderStyle value) {
+  // A window of another kind gets another frame; the outer size stays.
+  if (!FShownOnce) FFrame.reset();
   FBorderStyle = value;
   ApplyWindowFlags();
 }
@@ -137,33 +164,61 @@ void TForm::SetAutoSize(bool value) {
 }
 
 void TForm::BoundsChanged() {
-  if (FPeer && !FSyncingFromPeer && !(FWindowState == wsMaximized && FPeer->isVisible())) {
-    // With synchronous window-system events the move reports back the old size at once.
-    const QSize size(std::max(1, Width() - FFrameWidth), std::max(1, Height() - FFrameHeight));
-    FPeer->move(Left(), Top());
-    FPeer->resize(size);
-  }
+  if (FPeer && !FSyncingFromPeer && !(FWindowState == wsMaximized && FPeer->isVisible()))
+    WindowSystem::Place(FPeer, BoundsRect(), Frame());
   if (FPeer) {
-    FPeer->setMinimumSize(std::max(0, Constraints().MinWidth - FFrameWidth),
-                          std::max(0, Constraints().MinHeight - FFrameHeight));
+    FPeer->setMinimumSize(std::max(0, Constraints().MinWidth - Frame().Width()),
+                          std::max(0, Constraints().MinHeight - Frame().Height()));
   }
   TWinControl::BoundsChanged();
 }
 
 void TForm::PeerGeometryChanged() {
   if (!FPeer) return;
-  const QRect frame = FPeer->frameGeometry(), inner = FPeer->geometry();
-  FFrameWidth = frame.width() - inner.width();
-  FFrameHeight = frame.height() - inner.height();
+  // A report the window system gives while it maps the window can be transient: only a
+  // believable frame replaces the one the form has.
+  TFrameExtents shown;
+  if (WindowSystem::ShownFrame(FPeer, shown)) {
+    const std::optional<TFrameExtents> placedWith = std::exchange(FShowingFrame, std::nullopt);
+    if (placedWith && !(shown == *placedWith)) {
+      TakeCorrectedFrame(*placedWith, shown);
+      return;
+    }
+    FFrame = shown;
+    // A maximised window can lose its side borders; that says nothing of other windows.
+    if (!FPeer->isMaximized()) WindowSystem::RememberFrame(Kind(), OwnerWindow() != nullptr, shown);
+  }
+  const QRect inner = FPeer->geometry();
+  const TFrameExtents& frame = Frame();
   FSyncingFromPeer = true;
-  ChangeBounds(frame.x(), frame.y(), frame.width(), frame.height());
+  ChangeBounds(inner.x() - frame.Left, inner.y() - frame.Top, inner.width() + frame.Width(),
+               inner.height() + frame.Height());
   FSyncingFromPeer = false;
   Realign();
+}
+
+void TForm::TakeCorrectedFrame(const TFrameExtents& expected, const TFrameExtents& shown) {
+  // Some window managers tell beforehand the frame of another kind of window, or none. Keep
+  // the client area the form was given, for its content, and the place it was meant to have;
+  // the outer size and the smallest size follow the true frame.
+  const int wider = shown.Width() - expected.Width(), taller = shown.Height() - expected.Height();
+  TSizeConstraints& limits = Constraints();
+  if (limits.MinWidth > 0) limits.MinWidth += wider;
+  if (limits.MinHeight > 0) limits.MinHeight += taller;
+  FFrame = shown;
+  SetBounds(FShowingBounds.Left, FShowingBounds.Top, FShowingBounds.Width() + wider,
+            FShowingBounds.Height() + taller);
+  // A centred window is centred again at its true size.
+  if (FPosition != poDesigned) ApplyPosition();
 }
 
 void TForm::PlaceBeforeShowing() {
   if (FShownOnce) return;
   FShownOnce = true;
+  ApplyPosition();
+}
+
+void TForm::ApplyPosition() {
   TForm* mainForm = Application ? Application->MainForm() : nullptr;
   if (FPosition == poMainFormCenter && mainForm && mainForm != this) {
     SetBounds(mainForm->Left() + (mainForm->Width() - Width()) / 2,
@@ -172,7 +227,7 @@ void TForm::PlaceBeforeShowing() {
              (FPosition == poMainFormCenter && mainForm == this)) {
     SetBounds((Screen->Width() - Width()) / 2, (Screen->Height() - Height()) / 2, Width(), Height());
   } else if (FPosition == poDesigned) {
-    FPeer->move(Left(), Top());
+    WindowSystem::Place(FPeer, BoundsRect(), Frame());
   }
 }
 
@@ -184,7 +239,7 @@ void TForm::VisibleChanged() {
     // As on the platform, the main window takes over the activation of a window it owns that
     // hides; Qt's focus window would otherwise stay on the hidden one and block its activation.
     TForm* mainForm = Application ? Application->MainForm() : nullptr;
-    if (wasActive && mainForm && mainForm != this && mainForm->Showing()) mainForm->FPeer->activateWindow();
+    if (wasActive && mainForm && mainForm != this && mainForm->Showing()) WindowSystem::Activate(mainForm->FPeer);
     return;
   }
   Handle();
@@ -193,8 +248,17 @@ void TForm::VisibleChanged() {
     TRect area = Screen->WorkAreaRect();
     SetBounds(area.Left, area.Top, area.Width(), area.Height());
   }
-  if (FWindowState == wsMaximized) FPeer->showMaximized();
-  else FPeer->show();
+  // Other forms belong to the main window, which alone stands for the program on the taskbar.
+  if (!IsMainForm()) WindowSystem::SkipTaskbar(FPeer);
+  if (FWindowState == wsMaximized) {
+    FPeer->showMaximized();
+  } else {
+    FShowingFrame = Frame();
+    FShowingBounds = BoundsRect();
+    FPeer->show();
+  }
+  // As on the platform, showing a form activates it.
+  WindowSystem::Activate(FPeer);
   Screen->FormToFront(this);
   if (OnShow) Raise(OnShow, this);
 }
@@ -206,14 +270,16 @@ void TForm::TextChanged() {
 bool TForm::Active() const { return FPeer && FPeer->isActiveWindow(); }
 
 void TForm::BringToFront() {
-  if (FPeer) FPeer->raise();
+  if (FPeer && FPeer->isVisible()) {
+    FPeer->raise();
+    WindowSystem::Activate(FPeer);
+  }
   Screen->FormToFront(this);
 }
 
 void TForm::SetFocusWindow() {
   if (!Visible()) Show();
   BringToFront();
-  FPeer->activateWindow();
   if (FFocusedControl && FFocusedControl->HandleAllocated()) FFocusedControl->Handle()->setFocus();
 }
 
@@ -272,7 +338,7 @@ void TForm::PeerActivationChanged(bool active) {
 void TForm::PeerCloseRequested() { Close(); }
 
 void TForm::Close() {
-  const bool isMain = Application && Application->MainForm() == this;
+  const bool isMain = IsMainForm();
   TCloseAction action = isMain ? caFree : caHide;
   if (OnClose) Raise(OnClose, this, action);
   if (action == caNone) return;

@@ -1,7 +1,9 @@
 #pragma once
 #include <functional>
+#include <optional>
 
 #include "toolkit/WinControl.h"
+#include "toolkit/qt/WindowSystem.h"
 
 class TMainMenu;
 class TButton;
@@ -51,10 +53,18 @@ class TForm : public TWinControl {
   void Close();
   // Shows the form if hidden, brings it to the front and activates it.
   void SetFocusWindow();
+  // Raises the form above the others and activates it, as the platform does for a shown form.
   void BringToFront() override;
+  // The window manager's frame around the client area (menu bar included), known before the
+  // form is first shown.
+  const TFrameExtents& Frame() const;
 
   // The visible, enabled button that Enter (default) or Esc (cancel) clicks, if any.
   TButton* FindDialogButton(bool cancel);
+
+  // The control at a point of the client area's coordinates: the form itself on its frame
+  // and menu bar, else the topmost control there.
+  TControl* ControlAtFormPoint(TPoint clientPoint);
 
   int ClientWidth() const override;
   int ClientHeight() const override;
@@ -76,9 +86,16 @@ class TForm : public TWinControl {
   void TextChanged() override;
 
  private:
+  bool IsMainForm() const;
+  // The main form's window, which other forms' windows belong to, once it exists.
+  QWidget* OwnerWindow() const;
+  TWindowKind Kind() const;
   void ApplyWindowFlags();
   void RebuildMenuBar();
   void PlaceBeforeShowing();
+  // Puts the form where its Position says, at its present size.
+  void ApplyPosition();
+  void TakeCorrectedFrame(const TFrameExtents& expected, const TFrameExtents& shown);
   FormWindow* Window();
   TMainMenu* FMenu = nullptr;
   TWindowState FWindowState = wsNormal;
@@ -90,6 +107,8 @@ class TForm : public TWinControl {
   bool FShownOnce = false;
   bool FSyncingFromPeer = false;
   bool FMenuRebuildPending = false;
-  int FFrameWidth = 0, FFrameHeight = 0;  // frame and menu bar around the client area
+  mutable std::optional<TFrameExtents> FFrame;  // asked for when first needed
+  std::optional<TFrameExtents> FShowingFrame;   // what the window was placed with, until framed
+  TRect FShowingBounds;                          // and where
   TWinControl* FFocusedControl = nullptr;
 };

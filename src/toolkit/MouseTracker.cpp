@@ -10,9 +10,13 @@ MouseTracker& MouseTracker::Instance() {
 }
 
 void MouseTracker::Update(TPoint screenPoint) {
+  if (!Application || Application->Destroying() || Application->Terminated()) return;
+  Track(Screen->ControlAtPoint(screenPoint));
+}
+
+void MouseTracker::Track(TControl* now) {
   // Windows that close while the program ends must not wake the controls beneath them.
   if (!Application || Application->Destroying() || Application->Terminated()) return;
-  TControl* now = Screen->ControlAtPoint(screenPoint);
   if (now == FCurrent) return;
   TControl* old = FCurrent;
   FCurrent = now;

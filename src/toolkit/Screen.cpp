@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "toolkit/Form.h"
+#include "toolkit/qt/WindowSystem.h"
 
 static TScreen TheScreen;
 TScreen* Screen = &TheScreen;
@@ -24,6 +25,10 @@ TRect TScreen::WorkAreaRect() const {
   if (!screen) return {};
   QRect area = screen->availableGeometry();
   return Bounds(area.x(), area.y(), area.width(), area.height());
+}
+
+TRect TScreen::WorkAreaOf(TForm* form) const {
+  return WindowSystem::WorkAreaOf(form && form->HandleAllocated() ? form->Handle() : nullptr);
 }
 
 TForm* TScreen::ActiveForm() const {
@@ -52,9 +57,7 @@ TControl* TScreen::ControlAtPoint(TPoint p) const {
     for (TForm* form : FStacking) {
       if ((form->FormStyle() == fsStayOnTop) != onTop || form->Destroying() || !form->Showing()) continue;
       if (!PtInRect(form->BoundsRect(), p)) continue;
-      TPoint client = form->ScreenToClient(p);
-      if (!PtInRect(form->ClientRect(), client)) return form;
-      return form->ControlAtPos(client);
+      return form->ControlAtFormPoint(form->ScreenToClient(p));
     }
   }
   return nullptr;

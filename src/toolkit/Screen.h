@@ -12,6 +12,8 @@ class TScreen {
   int Width() const;   // primary screen, in pixels
   int Height() const;
   TRect WorkAreaRect() const;
+  // The work area of the monitor that holds most of the form.
+  TRect WorkAreaOf(TForm* form) const;
   int FormCount() const { return static_cast<int>(FForms.size()); }
   TForm* Forms(int index) const { return FForms.at(index); }
   TForm* ActiveForm() const;

@@ -1,12 +1,15 @@
 #!/usr/bin/env python3
 """Runs the real Settings program on a virtual display and drives it with xdotool.
 
-Usage: e2e.py PROGRAM OUTPUT_DIR SCENARIO
-Each scenario starts its own Xvfb (on a display number Xvfb picks itself) and openbox, checks
-what a person would see, saves screenshots into OUTPUT_DIR and ends everything it started.
+Usage: e2e.py PROGRAM OUTPUT_DIR SCENARIO [WINDOW_MANAGER]
+Each scenario starts its own Xvfb (on a display number Xvfb picks itself) and a window manager
+(openbox unless named; "none" for a bare X server), checks what a person would see, saves
+screenshots into OUTPUT_DIR and ends everything it started. Nothing here activates, places or
+answers for the program's windows: that is the window manager's part.
 """
 import os
 import re
+import signal
 import subprocess
 import sys
 import tempfile
@@ -30,8 +33,23 @@ CIRCLES = [
 ]
 CIRCLE = {title: (rect, panel) for title, rect, panel in CIRCLES}
 MEMO_HEIGHT = 58
+STARTUP_RUNS = 30
 # Scenarios run on a screen of more device pixels per pixel, with that scale factor.
 SCALED = {"scale_factor_two": 2, "scale_factor_one_and_a_half": 1.5}
+# Scenarios run on a small screen, where popups must be kept on it.
+SMALL_SCREEN = (800, 600)
+SCREENS = {"window_manager": SMALL_SCREEN, "no_window_manager": SMALL_SCREEN}
+HELP_TITLE = "Instructions for Settings utility"
+# How each window manager is started; some of them want a session bus of their own.
+WINDOW_MANAGERS = {
+    "openbox": ["openbox"],
+    "metacity": ["metacity", "--no-composite"],
+    "xfwm4": ["dbus-run-session", "--", "xfwm4", "--compositor=off"],
+    "icewm": ["icewm"],
+    "fluxbox": ["fluxbox"],
+    "mutter": ["dbus-run-session", "--", "mutter", "--x11", "--replace"],
+    "none": None,
+}
 
 
 class Failure(Exception):
@@ -75,24 +93,45 @@ def near(colour, expected, tolerance=24):
 class Session:
     """Xvfb + openbox + the program, and the ways a person looks at and touches them."""
 
-    def __init__(self, program, output, scale=1):
+    def __init__(self, program, output, scale=1, screen=SCREEN, window_manager="openbox"):
         self.program, self.output = program, output
-        self.screen = (int(SCREEN[0] * scale), int(SCREEN[1] * scale))
+        self.screen = (int(screen[0] * scale), int(screen[1] * scale))
         self.processes = []
+        self.groups = []
         read_end, write_end = os.pipe()
         xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
                                  "%dx%dx24" % self.screen, "-nolisten", "tcp"],
-                                pass_fds=(write_end,), stderr=subprocess.DEVNULL)
+                                pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.processes.append(xvfb)
         os.close(write_end)
         with os.fdopen(read_end) as f:
             number = f.readline().strip()
         self.env = dict(os.environ, DISPLAY=":" + number, QT_QPA_PLATFORM="xcb", QT_SCALE_FACTOR=str(scale))
         self.env.pop("WAYLAND_DISPLAY", None)
-        self.processes.append(subprocess.Popen(["openbox"], env=self.env,
-                                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-        time.sleep(0.5)
-        self.app = subprocess.Popen([program], env=self.env,
+        command = WINDOW_MANAGERS[window_manager]
+        if command:
+            # A home of its own, so that no earlier configuration of the window manager counts.
+            self.home = tempfile.TemporaryDirectory()
+            # A session of its own: whatever it starts (a bus, helpers) ends with it.
+            manager = subprocess.Popen(command, env=dict(self.env, HOME=self.home.name),
+                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
+            self.processes.append(manager)
+            self.groups.append(manager.pid)
+            wait_for(lambda: "window id" in self.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"),
+                     window_manager + " to manage the screen", timeout=20)
+            # The check window comes first; the rest of its set-up follows at once.
+            time.sleep(0.5)
+        self.start_program()
+
+    def restart(self):
+        """Ends the program and starts it again on the same display."""
+        self.app.terminate()
+        self.app.wait(10)
+        self.processes.remove(self.app)
+        self.start_program()
+
+    def start_program(self):
+        self.app = subprocess.Popen([self.program], env=self.env,
                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.processes.append(self.app)
         wait_for(lambda: self.window("Setup"), "the main window")
@@ -105,6 +144,11 @@ class Session:
                     process.wait(5)
                 except subprocess.TimeoutExpired:
                     process.kill()
+        for group in self.groups:
+            try:
+                os.killpg(group, signal.SIGTERM)
+            except ProcessLookupError:
+                pass
 
     def run(self, *command):
         return subprocess.run(command, env=self.env, capture_output=True, text=True).stdout
@@ -121,13 +165,25 @@ class Session:
         return None
 
     def geometry(self, window):
-        """Frame and client rectangles of a window, in screen pixels."""
+        """Frame and client rectangles of a window, in screen pixels. The frame is what the
+        window manager says it drew around the client (_NET_FRAME_EXTENTS)."""
         info = self.run("xwininfo", "-id", window)
         value = lambda key: int(re.search(key + r":\s+(-?\d+)", info).group(1))
         x, y = value("Absolute upper-left X"), value("Absolute upper-left Y")
-        rx, ry = value("Relative upper-left X"), value("Relative upper-left Y")
         w, h = value("Width"), value("Height")
-        return {"frame": (x - rx, y - ry), "client": (x, y, w, h)}
+        extents = re.findall(r"\d+", self.run("xprop", "-id", window, "_NET_FRAME_EXTENTS").split("=")[-1])
+        left, right, top, bottom = map(int, extents) if len(extents) == 4 else (0, 0, 0, 0)
+        return {"frame": (x - left, y - top), "outer": (x - left, y - top, w + left + right, h + top + bottom),
+                "client": (x, y, w, h)}
+
+    def work_area(self):
+        numbers = re.findall(r"\d+", self.run("xprop", "-root", "_NET_WORKAREA").split("=")[-1])
+        if len(numbers) < 4:
+            return (0, 0) + self.screen
+        return tuple(int(n) for n in numbers[:4])
+
+    def active_window(self):
+        return self.run("xdotool", "getactivewindow").strip()
 
     def screenshot(self, name):
         path = os.path.join(self.output, name + ".png")
@@ -153,33 +209,37 @@ class Session:
 
     # Where things are.
     def main_frame_size(self):
-        client = self.geometry(self.window("Setup"))["client"]
-        frame = self.geometry(self.window("Setup"))["frame"]
-        return client[2] + 2 * (client[0] - frame[0]), client[3] + (client[1] - frame[1])
+        return self.geometry(self.window("Setup"))["outer"][2:]
 
     def board_origin(self, image):
-        """The photograph's top-left corner on the screen, found in a screenshot."""
-        width, height = self.main_frame_size()
-        centre_x = self.geometry(self.window("Setup"))["client"][0] + width // 2
-        top = next(y for y in range(60, image.height)
-                   if not near(image.pixel(centre_x, y), (255, 255, 255), 40))
-        left = next(x for x in range(0, image.width)
+        """The photograph's top-left corner on the screen, found in a screenshot: the first row
+        of the main window that is green across the middle of the picture (the board's solder
+        mask; the menu bar is grey and the header's letters leave gaps)."""
+        client = self.geometry(self.window("Setup"))["client"]
+        centre_x = client[0] + client[2] // 2
+        greenish = lambda colour: colour[1] - colour[0] > 20
+        top = next(y for y in range(client[1], image.height)
+                   if sum(greenish(image.pixel(x, y)) for x in range(centre_x - 150, centre_x + 150)) > 240)
+        left = next(x for x in range(client[0], image.width)
                     if not near(image.pixel(x, top + 250), (255, 255, 255), 40))
         return left, top
 
-    def expected_popup_frame(self, title):
-        """Where the popup of a circle opens: its panel's place moved as far as the picture."""
+    def expected_popup_frame(self, title, frame=(0, 0)):
+        """Where the popup of a circle opens and how large it is, frame included: its panel's
+        place in the main window moved as far as the picture, kept on the work area. frame is
+        the width and height the window manager's frame adds to the client area."""
         (_, panel) = CIRCLE[title]
-        width, height = self.main_frame_size()
+        main_left, main_top, width, height = self.geometry(self.window("Setup"))["outer"]
         board_left = (width - BOARD_SIZE[0]) // 2
         board_top = (height - BOARD_SIZE[1]) // 2
-        left = board_left - (BOARD_DESIGN_PLACE[0] - panel[0])
-        top = board_top - (BOARD_DESIGN_PLACE[1] - panel[1])
-        outer_width = max(194, panel[2])
-        outer_height = max(122, panel[3] + 32 + MEMO_HEIGHT + 19)
-        left = 0 if left < 0 else min(left, SCREEN[0] - outer_width)
-        top = 0 if top < 0 else min(top, SCREEN[1] - outer_height)
-        return left, top
+        left = main_left + board_left - (BOARD_DESIGN_PLACE[0] - panel[0])
+        top = main_top + board_top - (BOARD_DESIGN_PLACE[1] - panel[1])
+        outer_width = max(194, panel[2] + frame[0])
+        outer_height = max(122, panel[3] + 32 + MEMO_HEIGHT + 19 + frame[1])
+        area_left, area_top, area_width, area_height = self.work_area()
+        left = area_left if left < area_left else min(left, area_left + area_width - outer_width)
+        top = area_top if top < area_top else min(top, area_top + area_height - outer_height)
+        return left, top, outer_width, outer_height
 
     def circle_centre(self, origin, title):
         (x, y, w, h), _ = CIRCLE[title]
@@ -189,9 +249,9 @@ class Session:
         return self.geometry(wait_for(lambda: self.window(title), title))["client"]
 
     def press_start(self):
-        """Enter in the help window, once it has opened by itself, presses Start."""
-        help_window = wait_for(lambda: self.window("Instructions for Settings utility"), "help window")
-        self.xdotool("windowactivate", "--sync", help_window)
+        """Enter in the help window, once it has opened by itself and become active, presses Start."""
+        help_window = wait_for(lambda: self.window(HELP_TITLE), "help window")
+        wait_for(lambda: self.active_window() == help_window, "the help window to be active")
         self.key("Return")
 
     def dismiss_help(self):
@@ -218,7 +278,31 @@ class Session:
         wait_for(lambda: not self.window(title), title + " to close")
 
     def empty_spot(self):
-        return self.screen[0] - 20, self.screen[1] - 20
+        """A spot of the main window beside its header, where neither circles nor popups lie."""
+        client = self.geometry(self.window("Setup"))["client"]
+        return client[0] + client[2] - 10, client[1] + 30
+
+
+def check_popup_geometry(s, title):
+    """The popup of a circle has its place and size, frame included; returns its window."""
+    popup = wait_for(lambda: s.window(title), "the popup of " + title)
+    geometry = s.geometry(popup)
+    outer, client = geometry["outer"], geometry["client"]
+    expected = s.expected_popup_frame(title, (outer[2] - client[2], outer[3] - client[3]))
+    # Some window managers (metacity, mutter) announce for a window not yet shown the frame of
+    # another kind of window. The first window of a kind then keeps the client area it was given
+    # and its outer size may differ from the rule's by that frame's error, a few pixels.
+    check(all(abs(a - b) <= 1 for a, b in zip(outer[:2], expected[:2]))
+          and all(abs(a - b) <= 4 for a, b in zip(outer[2:], expected[2:])),
+          "%s popup is at %s (frame included), expected %s" % (title, outer, expected))
+    return popup
+
+
+def yellowest(image, origin, title):
+    """How near the most yellow pixel of a circle's ring comes to pure yellow (0 is pure)."""
+    (x, y, w, h), _ = CIRCLE[title]
+    return min(max(255 - r, 255 - g, b) for r, g, b in
+               (image.pixel(origin[0] + x + dx, origin[1] + y + dy) for dx in range(w) for dy in range(h)))
 
 
 def jumper_pixel(image, client, place, offset):
@@ -241,21 +325,20 @@ def startup(s):
     width, height = s.main_frame_size()
     check((width, height) == SCREEN, "main window is %dx%d, not maximised" % (width, height))
     check("MAXIMIZED" in s.run("xprop", "-id", s.window("Setup"), "_NET_WM_STATE"), "not maximised")
-    wait_for(lambda: s.window("Instructions for Settings utility"), "the help window to open by itself")
+    wait_for(lambda: s.window(HELP_TITLE), "the help window to open by itself")
     image = s.screenshot("startup")
     left, top = s.board_origin(image)
     client = s.geometry(s.window("Setup"))["client"]
     check(left == client[0] + (width - BOARD_SIZE[0]) // 2,
           "picture at x %d, expected centred in the window" % left)
-    check(near(image.pixel(left + 100, top + 100), (27, 78, 45), 40), "no board photograph shown")
+    # Bare solder mask between the top connector and the chips, above the help window.
+    check(near(image.pixel(left + 80, top + 75), (27, 78, 45), 40), "no board photograph shown")
 
 
 def start_button(s):
     s.press_start()
-    wait_for(lambda: not s.window("Instructions for Settings utility"), "help window to close")
-    popup = wait_for(lambda: s.window("Base Address"), "the Base Address popup")
-    check(abs(s.geometry(popup)["frame"][0] - s.expected_popup_frame("Base Address")[0]) <= 2,
-          "Base Address popup is not at its panel's place")
+    wait_for(lambda: not s.window(HELP_TITLE), "help window to close")
+    check_popup_geometry(s, "Base Address")
     s.move(*s.empty_spot())
     time.sleep(0.3)
     check(s.window("Base Address"), "the popup that Start opened is not pinned")
@@ -267,11 +350,7 @@ def hover_each_circle(s):
     origin = s.board_origin(s.screenshot("before-hover"))
     for title, _, _ in CIRCLES:
         s.move(*s.circle_centre(origin, title))
-        popup = wait_for(lambda: s.window(title), "the popup of " + title)
-        frame = s.geometry(popup)["frame"]
-        expected = s.expected_popup_frame(title)
-        check(abs(frame[0] - expected[0]) <= 2 and abs(frame[1] - expected[1]) <= 2,
-              "%s popup at %s, expected %s" % (title, frame, expected))
+        check_popup_geometry(s, title)
         if title == "Base Address":
             s.screenshot("hover-base-address")
         s.move(*s.empty_spot())
@@ -358,7 +437,7 @@ def irq_interrupt_buffer(s):
 def help_menu(s):
     s.dismiss_help()
     s.choose_from_menu("h")
-    wait_for(lambda: s.window("Instructions for Settings utility"), "the help window from the menu")
+    wait_for(lambda: s.window(HELP_TITLE), "the help window from the menu")
     s.choose_from_menu("h", downs=1)
     wait_for(lambda: s.window("Technical Support"), "the support window from the menu")
     s.screenshot("help-and-support")
@@ -372,6 +451,58 @@ def exit_with_windows_open(s):
     s.choose_from_menu("f")  # Exit
     code = s.app.wait(10)
     check(code == 0, "the program ended with code %s" % code)
+
+
+def window_manager(s):
+    """What every window manager must get right, on a small screen: the help window opens by
+    itself, active and centred on the main window; Start opens the first popup at its size and
+    place; a popup shown again by a hover is active and its circle glows; every popup lies
+    wholly on the work area."""
+    help_window = wait_for(lambda: s.window(HELP_TITLE), "the help window to open by itself")
+    wait_for(lambda: s.active_window() == help_window, "the help window to be active")
+    main, shown = s.geometry(s.window("Setup"))["outer"], s.geometry(help_window)["outer"]
+    for axis in (0, 1):
+        expected = main[axis] + (main[axis + 2] - shown[axis + 2]) // 2
+        check(abs(shown[axis] - expected) <= 1, "help window at %s, not centred on %s" % (shown, main))
+    s.key("Return")
+    wait_for(lambda: not s.window(HELP_TITLE), "Start to close the help window")
+    check_popup_geometry(s, "Base Address")
+    s.press_done("Base Address")
+    origin = s.board_origin(s.screenshot("board"))
+    for attempt in ("first", "second"):
+        s.move(*s.circle_centre(origin, "Base Address"))
+        popup = wait_for(lambda: s.window("Base Address"), "the hovered circle's popup")
+        wait_for(lambda: s.active_window() == popup, "the popup shown by a %s hover to be active" % attempt)
+        time.sleep(0.2)
+        closeness = yellowest(s.screenshot("hover-" + attempt), origin, "Base Address")
+        check(closeness <= 16, "the circle does not glow after the %s hover (%d from yellow)" % (attempt, closeness))
+        s.move(*s.empty_spot())
+        wait_for(lambda: not s.window("Base Address"), "the popup to close when the mouse leaves")
+    area = s.work_area()
+    for title, _, _ in CIRCLES:
+        s.move(*s.circle_centre(origin, title))
+        outer = s.geometry(check_popup_geometry(s, title))["outer"]
+        check(outer[0] >= area[0] and outer[1] >= area[1] and outer[0] + outer[2] <= area[0] + area[2]
+              and outer[1] + outer[3] <= area[1] + area[3], "%s popup %s leaves the work area %s" % (title, outer, area))
+        s.move(*s.empty_spot())
+        wait_for(lambda: not s.window(title), "the popup of %s to close" % title)
+
+
+def no_window_manager(s):
+    """On a bare X server nothing activates the main window; the program still prepares."""
+    wait_for(lambda: s.window(HELP_TITLE), "the help window to open by itself")
+    s.key("Return")
+    wait_for(lambda: s.window("Base Address"), "Start to open the first popup")
+    s.screenshot("prepared")
+
+
+def startup_loop(s):
+    """Start after start: the first popup always opens at its size and place."""
+    for run in range(STARTUP_RUNS):
+        if run:
+            s.restart()
+        s.press_start()
+        check_popup_geometry(s, "Base Address")
 
 
 def open_scaled_base_address(s, scale, name):
@@ -422,9 +553,10 @@ def scale_factor_one_and_a_half(s):
 
 def main():
     program, output, scenario = sys.argv[1:4]
-    output = os.path.join(output, scenario)
+    manager = sys.argv[4] if len(sys.argv) > 4 else "openbox"
+    output = os.path.join(output, scenario if manager == "openbox" else scenario + "-" + manager)
     os.makedirs(output, exist_ok=True)
-    session = Session(program, output, SCALED.get(scenario, 1))
+    session = Session(program, output, SCALED.get(scenario, 1), SCREENS.get(scenario, SCREEN), manager)
     try:
         globals()[scenario](session)
         check(session.app.poll() is None or scenario == "exit_with_windows_open",

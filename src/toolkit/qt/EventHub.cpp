@@ -1,7 +1,7 @@
 #include "toolkit/qt/EventHub.h"
 
 #include <QApplication>
-#include <QCursor>
+#include <QMouseEvent>
 #include <QEvent>
 #include <QWidget>
 
@@ -17,15 +17,30 @@ EventHub::EventHub() {
 
 EventHub::~EventHub() { qApp->removeEventFilter(this); }
 
+// The control under a point of a widget, found in the widget's own window: the window system
+// delivered the event there, so its stacking and placement need no second guess.
+static TControl* ControlUnder(QWidget* widget, QPoint local) {
+  QWidget* window = widget->window();
+  auto* form = dynamic_cast<TForm*>(ControlOfPeer(window));
+  const QPoint inWindow = widget->mapTo(window, local);
+  if (!form || !window->rect().contains(inWindow)) return nullptr;
+  const QPoint inClient = inWindow - form->ClientWidget()->pos();
+  return form->ControlAtFormPoint({inClient.x(), inClient.y()});
+}
+
 bool EventHub::eventFilter(QObject* watched, QEvent* event) {
+  if (!watched->isWidgetType()) return false;
+  auto* widget = static_cast<QWidget*>(watched);
   switch (event->type()) {
     case QEvent::MouseMove:
-    case QEvent::Enter:
+    case QEvent::Enter: {
+      const QPoint local = static_cast<QSinglePointEvent*>(event)->position().toPoint();
+      CallSafely(nullptr, [&] { MouseTracker::Instance().Track(ControlUnder(widget, local)); });
+      break;
+    }
     case QEvent::Leave:
-      if (watched->isWidgetType()) {
-        QPoint p = QCursor::pos();
-        CallSafely(nullptr, [&] { MouseTracker::Instance().Update({p.x(), p.y()}); });
-      }
+      // Only a whole window tells that the mouse left it; a widget inside hands over to its parent.
+      if (widget->isWindow()) CallSafely(nullptr, [&] { MouseTracker::Instance().Track(nullptr); });
       break;
     default:
       break;

@@ -7,10 +7,18 @@
 #include "toolkit/Application.h"
 #include "toolkit/Form.h"
 #include "toolkit/qt/ContainerPeer.h"
+#include "toolkit/qt/WindowSystem.h"
 
 FormWindow::FormWindow(TForm* form) : QWidget(nullptr, Qt::Window), FForm(form) {
   FClient = new ContainerPeer(form, this);
   setMouseTracking(true);
+  WindowSystem::FrameChangedEvent();
+}
+
+bool FormWindow::event(QEvent* event) {
+  if (event->type() != WindowSystem::FrameChangedEvent()) return QWidget::event(event);
+  CallSafely(FForm, [this] { FForm->PeerGeometryChanged(); });
+  return true;
 }
 
 QMenuBar* FormWindow::MenuBar() {
