@@ -39,7 +39,7 @@ Run Measure(const std::string& program) {
     dup2(pipeFds[1], STDERR_FILENO);
     close(pipeFds[0]);
     close(pipeFds[1]);
-    freopen("/dev/null", "w", stdout);
+    if (!freopen("/dev/null", "w", stdout)) _exit(127);
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
     _exit(127);

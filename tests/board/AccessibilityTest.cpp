@@ -215,7 +215,9 @@ TEST_F(AccessibilityTest, WindowsAreAFrameAndDialogsAndNoComponentNameLeaks) {
     if (!window->Visible()) continue;
     ++windows;
     QAccessibleInterface* top = InterfaceOf(window);
-    if (window != form) EXPECT_EQ(top->role(), QAccessible::Dialog) << window->Caption();
+    if (window != form) {
+      EXPECT_EQ(top->role(), QAccessible::Dialog) << window->Caption();
+    }
     Walk(top, [&](QAccessibleInterface* node) {
       // The IRQ box lists "IRQ3" and so on, which happen to be jumper names too.
       if (node->role() == QAccessible::ListItem) return;

@@ -21,7 +21,8 @@ class TurkishLocaleTest : public ::testing::Test {
     if (!std::filesystem::exists(directory + "/tr_TR.UTF-8")) {
       std::filesystem::create_directories(directory);
       const std::string command = "localedef -i tr_TR -f UTF-8 " + directory + "/tr_TR.UTF-8 >/dev/null 2>&1";
-      (void)std::system(command.c_str());
+      // A failure shows in the assertion below, which names the folder.
+      if (std::system(command.c_str()) != 0) std::filesystem::remove_all(directory + "/tr_TR.UTF-8");
     }
     setenv("LOCPATH", directory.c_str(), 1);
     previous = std::setlocale(LC_ALL, nullptr);

@@ -32,8 +32,8 @@ INSTANTIATE_TEST_SUITE_P(
         FrameReport{"transient one pixel frame", Bounds(216, 197, 1, 1), Bounds(217, 217, 194, 262), false},
         FrameReport{"frame inside the client area", Bounds(220, 220, 190, 250), Bounds(217, 217, 194, 262), false},
         FrameReport{"frame wider than the window", Bounds(0, 0, 600, 300), Bounds(200, 20, 194, 262), false}),
-    [](const ::testing::TestParamInfo<FrameReport>& info) {
-      std::string name = info.param.what;
+    [](const ::testing::TestParamInfo<FrameReport>& instance) {
+      std::string name = instance.param.what;
       for (char& c : name)
         if (c == ' ') c = '_';
       return name;
