@@ -18,7 +18,7 @@ const std::string& PhotoJpeg() {
 
 void SetRate(benchmark::State& state, double pixelsPerIteration) {
   state.counters["Mpx"] = benchmark::Counter(pixelsPerIteration * state.iterations() / 1e6,
-                                               benchmark::Counter::kIsRate);
+                                             benchmark::Counter::kIsRate);
 }
 
 // 600 x 599 pixels decoded per iteration.

@@ -49,7 +49,8 @@ Run Measure(const std::string& program) {
   std::string output;
   const auto deadline = start + std::chrono::seconds(10);
   while (!run.ok) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline -
+                                                                            std::chrono::steady_clock::now());
     pollfd fd{pipeFds[0], POLLIN, 0};
     if (left.count() <= 0 || poll(&fd, 1, static_cast<int>(left.count())) <= 0) break;
     char buffer[4096];
@@ -137,8 +138,10 @@ int main(int argc, char** argv) {
   for (const Series& s : series) {
     if (!s.lacksHook) continue;
     ++failures;
-    std::printf("%s (%s) printed no \"first-paint\" line within 10 s: is it a build with the "
-                "first-paint probe?\n", s.name.c_str(), s.program.c_str());
+    std::printf(
+        "%s (%s) printed no \"first-paint\" line within 10 s: is it a build with the "
+        "first-paint probe?\n",
+        s.name.c_str(), s.program.c_str());
   }
   return failures == static_cast<int>(series.size()) ? 1 : 0;
 }

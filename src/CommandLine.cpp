@@ -33,7 +33,7 @@ std::optional<int> AnswerInformationOptions(int argc, const char* const* argv, s
 std::optional<int> RejectUnknownArguments(int argc, const char* const* argv, std::ostream& err) {
   if (argc < 2) return std::nullopt;
   const std::string argument = argv[1];
-  err << kCommand << ": " << (argument.rfind('-', 0) == 0 ? "unknown option '" : "unexpected argument '")
-      << argument << "'\nTry '" << kCommand << " --help' for more information.\n";
+  err << kCommand << ": " << (argument.rfind('-', 0) == 0 ? "unknown option '" : "unexpected argument '") << argument
+      << "'\nTry '" << kCommand << " --help' for more information.\n";
   return 2;
 }

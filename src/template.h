@@ -21,8 +21,7 @@ class TMainForm : public TForm {
   TBoardImage* BoardImage1;
   TBoardHighlight *BaseHighlight, *IRQHighlight, *PPI2Highlight, *BoardHighlight2, *ADHighlight,
       *InterruptControlHighlight, *BufferHighlight;
-  TRadioPanel *BasePanel, *IRQPanel, *PPIPanel1, *PPIPanel2, *AD254CTRPanel, *InterruptControlPanel,
-      *BufferControl;
+  TRadioPanel *BasePanel, *IRQPanel, *PPIPanel1, *PPIPanel2, *AD254CTRPanel, *InterruptControlPanel, *BufferControl;
   TEdit* BaseEdit;
   TLabel *Label32, *Label34, *Label35, *Label36, *Label3, *Label4, *Label5;
   TTwoJumper *IRQ0, *IRQ1, *IRQ3, *IRQ2, *IRQ6, *IRQ5, *IRQ4;

@@ -53,8 +53,8 @@ TRadioPanel* MakePanel(TComponent* owner, TWinControl* parent, const char* name,
   return panel;
 }
 
-TComboBox* MakeCombo(TComponent* owner, TWinControl* parent, const char* name, TRect bounds,
-                     TComboBoxStyle style, int tabOrder, std::initializer_list<const char*> items) {
+TComboBox* MakeCombo(TComponent* owner, TWinControl* parent, const char* name, TRect bounds, TComboBoxStyle style,
+                     int tabOrder, std::initializer_list<const char*> items) {
   auto* box = Make<TComboBox>(owner, parent, name, bounds);
   box->SetStyle(style);
   box->SetItemHeight(13);
@@ -102,8 +102,7 @@ void TMainForm::CreateComponents() {
 
   BaseHighlight = MakeHighlight(this, BoardImage1, "BaseHighlight", Bounds(145, 260, 33, 84), htSettings,
                                 "&Base Address");
-  IRQHighlight = MakeHighlight(this, BoardImage1, "IRQHighlight", Bounds(68, 145, 36, 98), htSettings,
-                               "&IRQ Level");
+  IRQHighlight = MakeHighlight(this, BoardImage1, "IRQHighlight", Bounds(68, 145, 36, 98), htSettings, "&IRQ Level");
   PPI2Highlight = MakeHighlight(this, BoardImage1, "PPI2Highlight", Bounds(89, 2, 312, 66), htOptions,
                                 "PPI &0 Connector");
   BoardHighlight2 = MakeHighlight(this, BoardImage1, "BoardHighlight2", Bounds(88, 427, 313, 71), htOptions,
@@ -114,8 +113,8 @@ void TMainForm::CreateComponents() {
   BoardHighlight2->SetConstraints(limits);
   ADHighlight = MakeHighlight(this, BoardImage1, "ADHighlight", Bounds(434, 310, 64, 65), htOptions,
                               "&Counter/Timer Connector");
-  InterruptControlHighlight = MakeHighlight(this, BoardImage1, "InterruptControlHighlight",
-                                            Bounds(187, 235, 39, 47), htSettings, "&Interrupt Enable Jumpers");
+  InterruptControlHighlight = MakeHighlight(this, BoardImage1, "InterruptControlHighlight", Bounds(187, 235, 39, 47),
+                                            htSettings, "&Interrupt Enable Jumpers");
   BufferHighlight = MakeHighlight(this, BoardImage1, "BufferHighlight", Bounds(357, 192, 47, 21), htSettings,
                                   "I/O Buffer Jumper");
 
@@ -145,8 +144,8 @@ void TMainForm::CreateComponents() {
   IRQ5 = Make<TTwoJumper>(this, IRQPanel, "IRQ5", Bounds(208, 92, 34, 17));
   IRQ4 = Make<TTwoJumper>(this, IRQPanel, "IRQ4", Bounds(208, 75, 34, 18));
   // Names for screen readers: the IRQ each jumper stands for.
-  const std::pair<TTwoJumper*, const char*> irqNames[] = {{IRQ0, "IRQ 3"},  {IRQ1, "IRQ 4"},  {IRQ2, "IRQ 5"},
-                                                          {IRQ3, "IRQ 7"},  {IRQ4, "IRQ 10"}, {IRQ5, "IRQ 11"},
+  const std::pair<TTwoJumper*, const char*> irqNames[] = {{IRQ0, "IRQ 3"}, {IRQ1, "IRQ 4"},  {IRQ2, "IRQ 5"},
+                                                          {IRQ3, "IRQ 7"}, {IRQ4, "IRQ 10"}, {IRQ5, "IRQ 11"},
                                                           {IRQ6, "IRQ 12"}};
   for (const auto& [jumper, name] : irqNames) jumper->SetHint(name);
   IRQBox = MakeCombo(this, IRQPanel, "IRQBox", Bounds(32, 53, 105, 21), csDropDown, 0,

@@ -62,7 +62,7 @@ void TBoardHighlight::Paint() {
     PrepareFirstPaint();
     FPrepared = true;
   }
-  const TBitmap& look = FHovered && FEmphasized ? GlowBitmap()
+  const TBitmap& look = FHovered && FEmphasized   ? GlowBitmap()
                         : FHovered != FEmphasized ? HoverBitmap()
                                                   : FIdleBitmap;
   BitBlt(Canvas(), 0, 0, Width(), Height(), const_cast<TBitmap&>(look).Canvas(), 0, 0, SRCCOPY);
@@ -112,8 +112,8 @@ void TBoardHighlight::PrepareFirstPaint() {
 
 bool TBoardHighlight::IsLinkedTo(const TBoardHighlight* other) const {
   return other && other->Parent() == Parent() && IsExactly<TBoardImage>(Parent()) &&
-         IsExactly<TBoardHighlight>(this) && IsExactly<TBoardHighlight>(other) &&
-         other->FTitle == FTitle && other->FHighlightType == FHighlightType;
+         IsExactly<TBoardHighlight>(this) && IsExactly<TBoardHighlight>(other) && other->FTitle == FTitle &&
+         other->FHighlightType == FHighlightType;
 }
 
 void TBoardHighlight::ForEachLinked(const std::function<void(TBoardHighlight*)>& action) {
@@ -151,10 +151,8 @@ void TBoardHighlight::SetEmphasis(bool value, bool propagate) {
 bool TBoardHighlight::AccessibleChecked() const { return FPopup && FPopup->Visible() && FPinned; }
 
 void TBoardHighlight::AccessiblePress() {
-  if (AccessibleChecked())
-    DoneClick(this);
-  else
-    MenuEntryClick(this);
+  if (AccessibleChecked()) DoneClick(this);
+  else MenuEntryClick(this);
 }
 
 void TBoardHighlight::ClearHover() {
@@ -184,15 +182,14 @@ void TBoardHighlight::SetRadioPanel(TRadioPanel* value) {
   });
   if (holder) {
     if (parent->Designing() && Application)
-      Application->MessageBox(value->Name() + " has already been assigned to " + holder->Name() + ".",
-                              "Error", MB_OK | MB_ICONERROR);
+      Application->MessageBox(value->Name() + " has already been assigned to " + holder->Name() + ".", "Error",
+                              MB_OK | MB_ICONERROR);
     return;
   }
   FRadioPanel = value;
   if (!Designing() || Loading() || !Application) return;
   highlightsBeside([&](TBoardHighlight* other) {
-    if (other->FTitle != FTitle || other->FHighlightType != FHighlightType || other->FRadioPanel == value)
-      return;
+    if (other->FTitle != FTitle || other->FHighlightType != FHighlightType || other->FRadioPanel == value) return;
     const std::string question = Name() + "'s RadioPanel property changed. Synchronize linked component " +
                                  other->Name() + "?";
     if (Application->MessageBox(question, "Confirm", MB_YESNO | MB_ICONQUESTION) == IDYES)

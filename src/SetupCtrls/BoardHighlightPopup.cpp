@@ -19,14 +19,9 @@ constexpr int kButtonWidth = 58, kButtonHeight = 25;
 
 void TBoardHighlight::WndProc(TMessage& message) {
   switch (message.Msg) {
-    case CM_MOUSEENTER:
-      MouseEnter(message);
-      break;
-    case CM_MOUSELEAVE:
-      MouseLeave(message);
-      break;
-    default:
-      TGraphicControl::WndProc(message);
+    case CM_MOUSEENTER: MouseEnter(message); break;
+    case CM_MOUSELEAVE: MouseLeave(message); break;
+    default: TGraphicControl::WndProc(message);
   }
 }
 
@@ -72,8 +67,7 @@ void TBoardHighlight::PinPopup() {
     FPinned = true;
     CheckMenuEntry(true);
   }
-  if (IsExactly<TBoardImage>(Parent()))
-    ForEachLinked([](TBoardHighlight* linked) { linked->PinLinkedPopup(); });
+  if (IsExactly<TBoardImage>(Parent())) ForEachLinked([](TBoardHighlight* linked) { linked->PinLinkedPopup(); });
 }
 
 void TBoardHighlight::PinLinkedPopup() {
@@ -220,8 +214,7 @@ void TBoardHighlight::PopupClose(TObject*, TCloseAction&) {
   CheckMenuEntry(false);
   if (FPopup) FPopup->FCloseOnLeave = false;
   ClearHover();
-  if (IsExactly<TBoardImage>(Parent()))
-    ForEachLinked([](TBoardHighlight* linked) { linked->ClearHover(); });
+  if (IsExactly<TBoardImage>(Parent())) ForEachLinked([](TBoardHighlight* linked) { linked->ClearHover(); });
 }
 
 void TBoardHighlight::DoneClick(TObject*) {

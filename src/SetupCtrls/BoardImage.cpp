@@ -54,8 +54,7 @@ void TBoardImage::HandlePictureChange() {
   }
   if (TGraphic* graphic = FPicture->Graphic()) {
     graphic->SetTransparent(FTransparent);
-    FOpaque = !graphic->Transparent() &&
-              (FStretch || (graphic->Width() >= Width() && graphic->Height() >= Height()));
+    FOpaque = !graphic->Transparent() && (FStretch || (graphic->Width() >= Width() && graphic->Height() >= Height()));
     if (CheckPalette() && FPainting) Repaint();
   } else {
     FOpaque = false;

@@ -4,9 +4,9 @@
 struct HelpDocumentOptions {
   std::string companyName;
   std::string cardName;
-  bool series = true;          // " Series" after the card name
-  bool multiPort = false;      // the note about repeating the setup for each option group
-  bool listsCards = false;     // the paragraph about the installed-cards window
+  bool series = true;       // " Series" after the card name
+  bool multiPort = false;   // the note about repeating the setup for each option group
+  bool listsCards = false;  // the paragraph about the installed-cards window
 };
 
 // The RTF help document of the help window.

@@ -9,9 +9,7 @@
 
 namespace {
 
-std::uint32_t* PixelRow(TBitmap& bitmap, int row) {
-  return reinterpret_cast<std::uint32_t*>(bitmap.ScanLine(row));
-}
+std::uint32_t* PixelRow(TBitmap& bitmap, int row) { return reinterpret_cast<std::uint32_t*>(bitmap.ScanLine(row)); }
 
 const std::uint32_t* PixelRow(const TBitmap& bitmap, int row) {
   return reinterpret_cast<const std::uint32_t*>(bitmap.ScanLine(row));
@@ -54,8 +52,7 @@ void TJumperDrawing::Paint() {
   // After an exchange the picture still has the old size's proportions, and the new bounds have
   // already asked for a repaint that draws the exchanged size. So the exchanging paint shows
   // nothing of its own: for that one frame the parent's face is seen, not a squeezed picture.
-  if (!ApplyPendingSwap())
-    BitBlt(Canvas(), 0, 0, Width(), Height(), FOutputBitmap.Canvas(), 0, 0, SRCCOPY);
+  if (!ApplyPendingSwap()) BitBlt(Canvas(), 0, 0, Width(), Height(), FOutputBitmap.Canvas(), 0, 0, SRCCOPY);
   FPainted = true;
 }
 
@@ -66,10 +63,8 @@ TColor TJumperDrawing::BackgroundColor() const {
 }
 
 void TJumperDrawing::RenderDrawing(int width, int height) {
-  if (IsVertical(FOrientation))
-    FDrawBitmap.SetSize(height, width);
-  else
-    FDrawBitmap.SetSize(width, height);
+  if (IsVertical(FOrientation)) FDrawBitmap.SetSize(height, width);
+  else FDrawBitmap.SetSize(width, height);
   const int drawWidth = FDrawBitmap.Width(), drawHeight = FDrawBitmap.Height();
 
   TCanvas& canvas = FDrawBitmap.Canvas();
@@ -103,7 +98,7 @@ void TJumperDrawing::TurnDrawing() {
         for (int i = 0; i < dw; ++i) to[dw - 1 - i] = from[i];
       }
       break;
-    case otLeft:  // a quarter turn counter-clockwise: (i, j) -> (j, dw-1-i)
+    case otLeft:     // a quarter turn counter-clockwise: (i, j) -> (j, dw-1-i)
     case otRight: {  // a quarter turn clockwise: (i, j) -> (dh-1-j, i)
       FOutputBitmap.SetSize(dh, dw);
       // Filled by output rows; each output row is one column of the drawing.

@@ -41,9 +41,7 @@ class TJumperDrawing : public TGraphicControl {
   virtual void DrawUnrotated(TCanvas& canvas, int width, int height) = 0;
 
  private:
-  static bool IsVertical(TOrientationType orientation) {
-    return orientation == otLeft || orientation == otRight;
-  }
+  static bool IsVertical(TOrientationType orientation) { return orientation == otLeft || orientation == otRight; }
   void SetColorProperty(TColor& field, TColor value);
   TColor BackgroundColor() const;
   void RenderDrawing(int width, int height);

@@ -5,14 +5,9 @@
 
 void TPopupForm::WndProc(TMessage& message) {
   switch (message.Msg) {
-    case WM_ACTIVATE:
-      Activated(message);
-      break;
-    case CM_MOUSELEAVE:
-      MouseLeft(message);
-      break;
-    default:
-      TForm::WndProc(message);
+    case WM_ACTIVATE: Activated(message); break;
+    case CM_MOUSELEAVE: MouseLeft(message); break;
+    default: TForm::WndProc(message);
   }
 }
 

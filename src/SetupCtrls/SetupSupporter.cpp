@@ -41,10 +41,8 @@ void TSetupSupporter::Prepare() {
   BuildHelpForm();
   BuildTechForm();
   bool found = true;  // without the card-string event there is nothing to look for
-  if (OnGetCardString)
-    found = BuildInstalledCards();
-  else
-    FPCIForm = nullptr;
+  if (OnGetCardString) found = BuildInstalledCards();
+  else FPCIForm = nullptr;
   SetHeaderText(found);
   FShowHelpPending = true;
   UpdateTimer();
@@ -120,10 +118,8 @@ void TSetupSupporter::BuildTechForm() {
 
 void TSetupSupporter::SetHeaderText(bool found) {
   const std::string name = CardName();
-  if (found)
-    FHeaderLabel->SetCaption(name + (bSeries ? " Series" : "") + " Settings Program");
-  else
-    FHeaderLabel->SetCaption("No " + name + (bSeries ? " Series Card" : "") + " Found");
+  if (found) FHeaderLabel->SetCaption(name + (bSeries ? " Series" : "") + " Settings Program");
+  else FHeaderLabel->SetCaption("No " + name + (bSeries ? " Series Card" : "") + " Found");
 }
 
 void TSetupSupporter::HideParentForm(TObject* Sender) {

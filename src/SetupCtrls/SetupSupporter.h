@@ -77,8 +77,7 @@ class TSetupSupporter : public TComponent {
   // Registers a control set; the references are read at every use.
   template <typename Button, typename Hidden>
   void AddChannelControls(TComboBox*& combo, Button*& button, Hidden*& hidden) {
-    FChannelControls.push_back({[&combo] { return combo; },
-                                [&button]() -> TControl* { return button; },
+    FChannelControls.push_back({[&combo] { return combo; }, [&button]() -> TControl* { return button; },
                                 [&hidden]() -> TControl* { return hidden; }});
   }
   const std::vector<TChannelControlRefs>& ChannelControls() const { return FChannelControls; }

@@ -7,8 +7,8 @@
 
 namespace {
 constexpr unsigned kNotAssignedFlags = MB_OK | MB_ICONWARNING | MB_SETFOREGROUND | MB_TOPMOST;
-constexpr unsigned kTotalFailureFlags =
-    MB_RETRYCANCEL | MB_ICONWARNING | MB_DEFBUTTON2 | MB_SETFOREGROUND | MB_TOPMOST;
+constexpr unsigned kTotalFailureFlags = MB_RETRYCANCEL | MB_ICONWARNING | MB_DEFBUTTON2 | MB_SETFOREGROUND |
+                                        MB_TOPMOST;
 }  // namespace
 
 void TSetupSupporter::SetCalibrating(bool value) {
@@ -74,8 +74,6 @@ void TSetupSupporter::CalibrationPass() {
   const int answer = Application->MessageBox(
       "Total A/D failure. The card may not be installed, or it may be installed at a different base address.",
       "Total A/D failure", kTotalFailureFlags);
-  if (answer == IDRETRY)
-    SetCalibrating(true);
-  else
-    StopCalibration();
+  if (answer == IDRETRY) SetCalibrating(true);
+  else StopCalibration();
 }

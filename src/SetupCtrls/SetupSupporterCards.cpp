@@ -44,8 +44,8 @@ bool TSetupSupporter::BuildInstalledCards() {
   window->PCIMemo = PlaceTextMemo(window, "PCIMemo");
   window->PCIMemo->Font().Assign(MakeFont("Tahoma", 10, fsBold, window->PCIMemo->Font().Color()));
 
-  window->CloseButton =
-      PlaceCloseButton(window, (widthAsCreated - 73) / 2, [this](TObject* sender) { HideParentForm(sender); });
+  window->CloseButton = PlaceCloseButton(window, (widthAsCreated - 73) / 2,
+                                         [this](TObject* sender) { HideParentForm(sender); });
   // Unlike the support window's, this button keeps its place after the fitting.
   FitAroundMemoAndButton(window, window->PCIMemo, window->CloseButton);
 

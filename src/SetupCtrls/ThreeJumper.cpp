@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 
-TThreeJumper::TThreeJumper(TComponent* AOwner) : TJumperDrawing(AOwner) {
-  SetBounds(Left(), Top(), 43, 18);
-}
+TThreeJumper::TThreeJumper(TComponent* AOwner) : TJumperDrawing(AOwner) { SetBounds(Left(), Top(), 43, 18); }
 
 void TThreeJumper::SetJumperState(TJumperState value) {
   if (value == FJumperState) return;
@@ -60,7 +58,6 @@ void TThreeJumper::DrawUnrotated(TCanvas& canvas, int width, int height) {
 std::string TThreeJumper::AccessibleValue() const {
   if (FJumperState == jsOpen) return "off the posts";
   // The sides of the unturned drawing where its left end ends up, and its right end.
-  static const char* const kEnds[][2] = {
-      {"left", "right"}, {"right", "left"}, {"bottom", "top"}, {"top", "bottom"}};
+  static const char* const kEnds[][2] = {{"left", "right"}, {"right", "left"}, {"bottom", "top"}, {"top", "bottom"}};
   return std::string("on the ") + kEnds[Orientation()][FJumperState == jsLeft ? 0 : 1] + " pair";
 }

@@ -4,9 +4,7 @@
 
 #include "SetupCtrls/RadioPanel.h"
 
-TTwoJumper::TTwoJumper(TComponent* AOwner) : TJumperDrawing(AOwner) {
-  SetBounds(Left(), Top(), 34, 18);
-}
+TTwoJumper::TTwoJumper(TComponent* AOwner) : TJumperDrawing(AOwner) { SetBounds(Left(), Top(), 34, 18); }
 
 void TTwoJumper::SetClosed(bool value) {
   if (value == FClosed) return;
@@ -48,6 +46,5 @@ void TTwoJumper::DrawUnrotated(TCanvas& canvas, int width, int height) {
   canvas.Pen().Style = psClear;
   canvas.Brush().Color = PinColor();
   canvas.Ellipse(centerX - radius, centerY - radius, centerX + radius, centerY + radius);
-  canvas.Ellipse(width - centerX - radius, centerY - radius, width - centerX + radius,
-                 centerY + radius);
+  canvas.Ellipse(width - centerX - radius, centerY - radius, width - centerX + radius, centerY + radius);
 }

@@ -12,8 +12,7 @@ class EventHub;
 // message boxes.
 class TApplication : public TComponent {
  public:
-  using MessageBoxHandler =
-      std::function<int(const std::string& text, const std::string& caption, unsigned flags)>;
+  using MessageBoxHandler = std::function<int(const std::string& text, const std::string& caption, unsigned flags)>;
 
   TApplication();
   ~TApplication() override;

@@ -51,9 +51,7 @@ void TCanvas::BeginPainter(QPainter& painter) const {
   painter.translate(FOrigin.X, FOrigin.Y);
 }
 
-void TCanvas::PutPixel(int x, int y, TColor rgb) {
-  FillSpan(x, y, x + 1, y + 1, rgb);
-}
+void TCanvas::PutPixel(int x, int y, TColor rgb) { FillSpan(x, y, x + 1, y + 1, rgb); }
 
 TColor TCanvas::Pixel(int x, int y) const {
   if (!FImage) return 0;
@@ -169,8 +167,9 @@ void TCanvas::TextRect(const TRect& r, const std::string& text, TAlignment align
   painter.setFont(FFont.ToQFont());
   painter.setPen(QColor(ToQRgb(FFont.Color())));
   int flags = Qt::AlignTop | Qt::TextShowMnemonic |
-              (alignment == taCenter ? Qt::AlignHCenter
-                                     : alignment == taRightJustify ? Qt::AlignRight : Qt::AlignLeft);
+              (alignment == taCenter         ? Qt::AlignHCenter
+               : alignment == taRightJustify ? Qt::AlignRight
+                                             : Qt::AlignLeft);
   painter.drawText(QRect(r.Left, r.Top, r.Width(), r.Height()), flags, QString::fromStdString(text));
 }
 
@@ -206,7 +205,8 @@ void TCanvas::CopyRect(const TRect& dest, TCanvas& src, const TRect& source) {
   // In device pixels; between canvases of different scales each device pixel takes the nearest.
   const int scale = FScale, sourceScale = src.FScale;
   for (int y = 0; y < height * scale; ++y) {
-    const QRgb* from = reinterpret_cast<const QRgb*>(src.FImage->constScanLine(sourceTop * sourceScale + y * sourceScale / scale)) +
+    const QRgb* from = reinterpret_cast<const QRgb*>(
+                           src.FImage->constScanLine(sourceTop * sourceScale + y * sourceScale / scale)) +
                        sourceLeft * sourceScale;
     QRgb* to = reinterpret_cast<QRgb*>(FImage->scanLine(top * scale + y)) + left * scale;
     if (scale == sourceScale) {

@@ -23,9 +23,7 @@ TComboBox::~TComboBox() {
 
 QWidget* TComboBox::CreatePeer() {
   auto* box = new QComboBox();
-  QObject::connect(box, &QComboBox::activated, [this](int index) {
-    CallSafely(this, [&] { UserSelected(index); });
-  });
+  QObject::connect(box, &QComboBox::activated, [this](int index) { CallSafely(this, [&] { UserSelected(index); }); });
   return box;
 }
 
@@ -47,9 +45,8 @@ void TComboBox::ApplyStyle() {
   box->setCompleter(nullptr);
   edit->setMouseTracking(true);
   edit->setValidator(new InsertedTextValidator(edit, [this] { return QString::fromStdString(FText); }));
-  QObject::connect(edit, &QLineEdit::textEdited, [this](const QString& text) {
-    CallSafely(this, [&] { UserEdited(text.toStdString()); });
-  });
+  QObject::connect(edit, &QLineEdit::textEdited,
+                   [this](const QString& text) { CallSafely(this, [&] { UserEdited(text.toStdString()); }); });
 }
 
 void TComboBox::SyncItems() {

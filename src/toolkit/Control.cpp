@@ -80,8 +80,8 @@ void TControl::RememberAnchorOrigin() {
 
 void TControl::ApplyAnchors(int parentWidth, int parentHeight) {
   if (FAlign != alNone || FAnchorParentWidth <= 0 || FAnchorParentHeight <= 0) return;
-  auto follow = [](int start, int size, int parentStart, int parentNow, bool nearSide, bool farSide,
-                   int& newStart, int& newSize) {
+  auto follow = [](int start, int size, int parentStart, int parentNow, bool nearSide, bool farSide, int& newStart,
+                   int& newSize) {
     newStart = start;
     newSize = size;
     if (nearSide && farSide) {
@@ -95,10 +95,10 @@ void TControl::ApplyAnchors(int parentWidth, int parentHeight) {
     }
   };
   int left, width, top, height;
-  follow(FAnchorOrigin.Left, FAnchorOrigin.Width(), FAnchorParentWidth, parentWidth,
-         FAnchors & akLeft, FAnchors & akRight, left, width);
-  follow(FAnchorOrigin.Top, FAnchorOrigin.Height(), FAnchorParentHeight, parentHeight,
-         FAnchors & akTop, FAnchors & akBottom, top, height);
+  follow(FAnchorOrigin.Left, FAnchorOrigin.Width(), FAnchorParentWidth, parentWidth, FAnchors & akLeft,
+         FAnchors & akRight, left, width);
+  follow(FAnchorOrigin.Top, FAnchorOrigin.Height(), FAnchorParentHeight, parentHeight, FAnchors & akTop,
+         FAnchors & akBottom, top, height);
   FUpdatingBounds = true;
   ChangeBounds(left, top, width, height);
   FUpdatingBounds = false;
@@ -226,8 +226,7 @@ LRESULT TControl::Perform(unsigned msg, WPARAM wParam, LPARAM lParam) {
 }
 
 void TControl::WndProc(TMessage& message) {
-  if (message.Msg == CM_MOUSELEAVE && FParent)
-    FParent->Perform(CM_MOUSELEAVE, 0, reinterpret_cast<LPARAM>(this));
+  if (message.Msg == CM_MOUSELEAVE && FParent) FParent->Perform(CM_MOUSELEAVE, 0, reinterpret_cast<LPARAM>(this));
 }
 
 void TControl::BringToFront() {

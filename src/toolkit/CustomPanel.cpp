@@ -1,8 +1,6 @@
 #include "toolkit/CustomPanel.h"
 
-TCustomPanel::TCustomPanel(TComponent* AOwner) : TWinControl(AOwner) {
-  SetBounds(0, 0, 185, 41);
-}
+TCustomPanel::TCustomPanel(TComponent* AOwner) : TWinControl(AOwner) { SetBounds(0, 0, 185, 41); }
 
 void TCustomPanel::SetBevelOuter(TBevelCut value) {
   if (value == FBevelOuter) return;

@@ -19,9 +19,8 @@ TEdit::~TEdit() {
 
 QWidget* TEdit::CreatePeer() {
   auto* peer = new EditPeer(this);
-  QObject::connect(peer, &QLineEdit::textEdited, [this](const QString& text) {
-    CallSafely(this, [&] { UserEdited(text.toStdString()); });
-  });
+  QObject::connect(peer, &QLineEdit::textEdited,
+                   [this](const QString& text) { CallSafely(this, [&] { UserEdited(text.toStdString()); }); });
   return peer;
 }
 

@@ -14,8 +14,18 @@ class EInvalidCast : public Exception {
  public:
   EInvalidCast() : Exception("Invalid class typecast") {}
 };
-class EOutOfResources : public Exception { using Exception::Exception; };
-class EListError : public Exception { using Exception::Exception; };
-class EInvalidGraphic : public Exception { using Exception::Exception; };
-class EInvalidOperation : public Exception { using Exception::Exception; };
-class EReadError : public Exception { using Exception::Exception; };
+class EOutOfResources : public Exception {
+  using Exception::Exception;
+};
+class EListError : public Exception {
+  using Exception::Exception;
+};
+class EInvalidGraphic : public Exception {
+  using Exception::Exception;
+};
+class EInvalidOperation : public Exception {
+  using Exception::Exception;
+};
+class EReadError : public Exception {
+  using Exception::Exception;
+};

@@ -20,10 +20,8 @@ void TFont::Assign(const TFont& other) {
 
 QFont TFont::ToQFont() const {
   QFont font(QString::fromStdString(FName));
-  if (FHeight < 0)
-    font.setPixelSize(-FHeight);
-  else if (FHeight > 0)
-    font.setPixelSize(FHeight * 3 / 4 > 0 ? FHeight * 3 / 4 : 1);
+  if (FHeight < 0) font.setPixelSize(-FHeight);
+  else if (FHeight > 0) font.setPixelSize(FHeight * 3 / 4 > 0 ? FHeight * 3 / 4 : 1);
   font.setBold(FStyle & fsBold);
   font.setItalic(FStyle & fsItalic);
   font.setUnderline(FStyle & fsUnderline);
@@ -41,7 +39,11 @@ TFont MakeFont(const std::string& name, int points, TFontStyles style, TColor co
 }
 
 void InstallFontSubstitutions() {
-  QFont::insertSubstitutions("MS Sans Serif", QStringList() << "Liberation Sans" << "Arial" << "DejaVu Sans");
-  QFont::insertSubstitutions("Tahoma", QStringList() << "DejaVu Sans" << "Liberation Sans");
-  QFont::insertSubstitutions("Verdana", QStringList() << "DejaVu Sans" << "Liberation Sans");
+  QFont::insertSubstitutions("MS Sans Serif", QStringList() << "Liberation Sans"
+                                                            << "Arial"
+                                                            << "DejaVu Sans");
+  QFont::insertSubstitutions("Tahoma", QStringList() << "DejaVu Sans"
+                                                     << "Liberation Sans");
+  QFont::insertSubstitutions("Verdana", QStringList() << "DejaVu Sans"
+                                                      << "Liberation Sans");
 }

@@ -14,15 +14,27 @@ using TFontStyles = std::uint8_t;
 class TFont {
  public:
   const std::string& Name() const { return FName; }
-  void SetName(const std::string& name) { FName = name; Changed(); }
+  void SetName(const std::string& name) {
+    FName = name;
+    Changed();
+  }
   int Height() const { return FHeight; }
-  void SetHeight(int height) { FHeight = height; Changed(); }
+  void SetHeight(int height) {
+    FHeight = height;
+    Changed();
+  }
   int Size() const;
   void SetSize(int points);
   TFontStyles Style() const { return FStyle; }
-  void SetStyle(TFontStyles style) { FStyle = style; Changed(); }
+  void SetStyle(TFontStyles style) {
+    FStyle = style;
+    Changed();
+  }
   TColor Color() const { return FColor; }
-  void SetColor(TColor color) { FColor = color; Changed(); }
+  void SetColor(TColor color) {
+    FColor = color;
+    Changed();
+  }
   void Assign(const TFont& other);
   bool operator==(const TFont& o) const {
     return FName == o.FName && FHeight == o.FHeight && FStyle == o.FStyle && FColor == o.FColor;
@@ -32,7 +44,9 @@ class TFont {
   TNotifyEvent OnChange;
 
  private:
-  void Changed() { if (OnChange) Raise(OnChange, nullptr); }
+  void Changed() {
+    if (OnChange) Raise(OnChange, nullptr);
+  }
   std::string FName = "MS Sans Serif";
   int FHeight = -11;
   TFontStyles FStyle = 0;

@@ -316,16 +316,14 @@ void TForm::ForgetControl(TWinControl* control) {
 
 void TForm::WndProc(TMessage& message) {
   switch (message.Msg) {
-    case WM_ACTIVATE:
-      break;
+    case WM_ACTIVATE: break;
     case CM_ACTIVATE:
       if (OnActivate) Raise(OnActivate, this);
       break;
     case CM_DEACTIVATE:
       if (OnDeactivate) Raise(OnDeactivate, this);
       break;
-    default:
-      TWinControl::WndProc(message);
+    default: TWinControl::WndProc(message);
   }
 }
 

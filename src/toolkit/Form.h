@@ -109,6 +109,6 @@ class TForm : public TWinControl {
   bool FMenuRebuildPending = false;
   mutable std::optional<TFrameExtents> FFrame;  // asked for when first needed
   std::optional<TFrameExtents> FShowingFrame;   // what the window was placed with, until framed
-  TRect FShowingBounds;                          // and where
+  TRect FShowingBounds;                         // and where
   TWinControl* FFocusedControl = nullptr;
 };

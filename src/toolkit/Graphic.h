@@ -27,7 +27,9 @@ class TGraphic : public TObject {
   TNotifyEvent OnChange;
 
  protected:
-  void Changed() { if (OnChange) Raise(OnChange, this); }
+  void Changed() {
+    if (OnChange) Raise(OnChange, this);
+  }
 
  private:
   bool FTransparent = false;

@@ -41,8 +41,8 @@ void LimitScans(j_common_ptr info) {
   auto* decompress = reinterpret_cast<j_decompress_ptr>(info);
   if (decompress->input_scan_number > TJPEGImage::kMaxScans) {
     auto* manager = reinterpret_cast<ErrorManager*>(info->err);
-    std::snprintf(manager->message, sizeof manager->message,
-                  "Progressive JPEG has more than %d scans", TJPEGImage::kMaxScans);
+    std::snprintf(manager->message, sizeof manager->message, "Progressive JPEG has more than %d scans",
+                  TJPEGImage::kMaxScans);
     std::longjmp(manager->jump, 1);
   }
 }
@@ -58,8 +58,7 @@ void TJPEGImage::ReadData(TMemoryStream& stream) {
   std::uint32_t length = lengthBytes[0] | (lengthBytes[1] << 8) | (lengthBytes[2] << 16) |
                          (std::uint32_t(lengthBytes[3]) << 24);
   if (length > stream.Remaining())
-    throw EInvalidGraphic("JPEG record is shorter than its stated length of " +
-                          std::to_string(length) + " bytes");
+    throw EInvalidGraphic("JPEG record is shorter than its stated length of " + std::to_string(length) + " bytes");
   const std::uint8_t* data = stream.Current();
   stream.SetPosition(stream.Position() + length);
   LoadFromMemory(data, length);
@@ -93,8 +92,8 @@ DecodedJPEG Decode(const void* data, std::size_t size, bool pixels) {
   jpeg_mem_src(&info, static_cast<const unsigned char*>(data), static_cast<unsigned long>(size));
   jpeg_read_header(&info, TRUE);
   if (static_cast<long>(info.image_width) * info.image_height > TJPEGImage::kMaxPixels) {
-    std::snprintf(errors.message, sizeof errors.message, "picture of %u x %u pixels is too large",
-                  info.image_width, info.image_height);
+    std::snprintf(errors.message, sizeof errors.message, "picture of %u x %u pixels is too large", info.image_width,
+                  info.image_height);
     std::longjmp(errors.jump, 1);
   }
   decoded.width = static_cast<int>(info.image_width);
@@ -153,8 +152,7 @@ void DecodeJPEGAhead(const void* data, std::size_t size) {
 
 void TJPEGImage::LoadFromMemory(const void* data, std::size_t size) {
   DecodeAhead& ahead = Ahead();
-  const bool decodingAhead = ahead.result.valid() && ahead.size == size &&
-                             std::memcmp(ahead.data, data, size) == 0;
+  const bool decodingAhead = ahead.result.valid() && ahead.size == size && std::memcmp(ahead.data, data, size) == 0;
   // A stream decoding ahead is taken at its header; its pixels are awaited when first drawn.
   DecodedJPEG decoded = Decode(data, size, !decodingAhead);
   FImage = decodingAhead ? nullptr : std::make_unique<QImage>(std::move(decoded.image));

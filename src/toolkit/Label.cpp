@@ -48,7 +48,6 @@ void TLabel::SetTransparent(bool value) {
   Invalidate();
 }
 
-
 bool TLabel::CanAutoSize(int& newWidth, int& newHeight) {
   const QFontMetrics& metrics = MetricsOf(Font());
   newWidth = metrics.horizontalAdvance(ShownText(Caption()));

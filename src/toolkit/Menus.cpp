@@ -16,10 +16,8 @@ QKeySequence KeySequenceOf(TShortCut shortCut) {
   Qt::Key qtKey;
   if ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9'))
     qtKey = static_cast<Qt::Key>(key);  // Qt numbers these keys by their characters too
-  else if (key >= VK_F1 && key < VK_F1 + 12)
-    qtKey = static_cast<Qt::Key>(Qt::Key_F1 + (key - VK_F1));
-  else
-    return {};
+  else if (key >= VK_F1 && key < VK_F1 + 12) qtKey = static_cast<Qt::Key>(Qt::Key_F1 + (key - VK_F1));
+  else return {};
   Qt::KeyboardModifiers modifiers;
   if (shortCut & scShift) modifiers |= Qt::ShiftModifier;
   if (shortCut & scCtrl) modifiers |= Qt::ControlModifier;
@@ -157,10 +155,8 @@ void TMainMenu::FillMenuBar(QMenuBar* bar) {
   bar->clear();
   for (int i = 0; i < FItems.Count(); ++i) {
     TMenuItem* item = FItems.Items(i);
-    if (item->Count() > 0 || item->OnClick == nullptr)
-      bar->addMenu(item->Submenu());
-    else
-      bar->addAction(item->Action());
+    if (item->Count() > 0 || item->OnClick == nullptr) bar->addMenu(item->Submenu());
+    else bar->addAction(item->Action());
   }
   bar->show();
 }

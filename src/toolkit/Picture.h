@@ -22,8 +22,7 @@ class TPicture : public TObject {
   // Reads a picture record: one byte class-name length, the class name, then the graphic's data.
   void ReadData(TMemoryStream& stream);
 
-  static void RegisterFileFormat(const std::string& extension, const std::string& className,
-                                 GraphicFactory factory);
+  static void RegisterFileFormat(const std::string& extension, const std::string& className, GraphicFactory factory);
   static std::string ClassForExtension(const std::string& extension);
   static std::unique_ptr<TGraphic> CreateGraphic(const std::string& className);
 

@@ -9,7 +9,7 @@ class TForm;
 // The program's view of the display and of its own top-level windows.
 class TScreen {
  public:
-  int Width() const;   // primary screen, in pixels
+  int Width() const;  // primary screen, in pixels
   int Height() const;
   TRect WorkAreaRect() const;
   // The work area of the monitor that holds most of the form.

@@ -4,8 +4,7 @@
 
 #include "toolkit/Exceptions.h"
 
-TMemoryStream::TMemoryStream(const void* data, std::size_t size)
-    : FData(static_cast<const char*>(data), size) {}
+TMemoryStream::TMemoryStream(const void* data, std::size_t size) : FData(static_cast<const char*>(data), size) {}
 
 void TMemoryStream::SetPosition(std::size_t position) {
   FPosition = position > FData.size() ? FData.size() : position;

@@ -8,7 +8,7 @@
 
 class TObject;
 
-using TColor = std::uint32_t;   // 0x00BBGGRR; high byte 0x80 names a system colour
+using TColor = std::uint32_t;  // 0x00BBGGRR; high byte 0x80 names a system colour
 using WPARAM = std::uintptr_t;
 using LPARAM = std::intptr_t;
 using LRESULT = std::intptr_t;
@@ -59,13 +59,17 @@ using TAnchors = std::uint8_t;
 enum TAlignment : std::uint8_t { taLeftJustify, taRightJustify, taCenter };
 enum TBevelCut : std::uint8_t { bvNone, bvLowered, bvRaised, bvSpace };
 enum TBorderStyle : std::uint8_t { bsNone, bsSingle };
-enum TFormBorderStyle : std::uint8_t {
-  bsFormNone, bsFormSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin
-};
+enum TFormBorderStyle : std::uint8_t { bsFormNone, bsFormSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
 enum TFormStyle : std::uint8_t { fsNormal, fsMDIChild, fsMDIForm, fsStayOnTop };
 enum TPosition : std::uint8_t {
-  poDesigned, poDefault, poDefaultPosOnly, poDefaultSizeOnly, poScreenCenter, poDesktopCenter,
-  poMainFormCenter, poOwnerFormCenter
+  poDesigned,
+  poDefault,
+  poDefaultPosOnly,
+  poDefaultSizeOnly,
+  poScreenCenter,
+  poDesktopCenter,
+  poMainFormCenter,
+  poOwnerFormCenter
 };
 enum TWindowState : std::uint8_t { wsNormal, wsMinimized, wsMaximized };
 enum TScrollStyle : std::uint8_t { ssNone, ssHorizontal, ssVertical, ssBoth };
@@ -78,7 +82,13 @@ enum TBrushStyle : std::uint8_t { bsSolidBrush, bsClearBrush };
 // button while it reports itself checked), a check box, a selector of a few named positions, a
 // text, a panel of controls, a picture.
 enum TAccessibleRole : std::uint8_t {
-  arClient, arPushButton, arCheckBox, arSelector, arStaticText, arPane, arGraphic
+  arClient,
+  arPushButton,
+  arCheckBox,
+  arSelector,
+  arStaticText,
+  arPane,
+  arGraphic
 };
 
 // Rounds to the nearest integer, halves to even.

@@ -36,8 +36,7 @@ bool TimerIsSet(HWND window, unsigned id) { return window && window->HasTimer(id
 
 void RefuseTimersForTesting(bool refuse) { refuseTimers = refuse; }
 
-bool BitBlt(TCanvas& dest, int x, int y, int width, int height, TCanvas& src, int srcX, int srcY,
-            unsigned) {
+bool BitBlt(TCanvas& dest, int x, int y, int width, int height, TCanvas& src, int srcX, int srcY, unsigned) {
   dest.CopyRect(Bounds(x, y, width, height), src, Bounds(srcX, srcY, width, height));
   return true;
 }

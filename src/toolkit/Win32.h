@@ -25,13 +25,11 @@ bool TimerIsSet(HWND window, unsigned id);
 void RefuseTimersForTesting(bool refuse);
 
 constexpr unsigned SRCCOPY = 0x00CC0020;
-bool BitBlt(TCanvas& dest, int x, int y, int width, int height, TCanvas& src, int srcX, int srcY,
-            unsigned rop);
+bool BitBlt(TCanvas& dest, int x, int y, int width, int height, TCanvas& src, int srcX, int srcY, unsigned rop);
 
 // Message boxes.
-constexpr unsigned MB_OK = 0x0, MB_OKCANCEL = 0x1, MB_ABORTRETRYIGNORE = 0x2, MB_YESNOCANCEL = 0x3,
-                   MB_YESNO = 0x4, MB_RETRYCANCEL = 0x5;
-constexpr unsigned MB_ICONERROR = 0x10, MB_ICONQUESTION = 0x20, MB_ICONWARNING = 0x30,
-                   MB_ICONINFORMATION = 0x40;
+constexpr unsigned MB_OK = 0x0, MB_OKCANCEL = 0x1, MB_ABORTRETRYIGNORE = 0x2, MB_YESNOCANCEL = 0x3, MB_YESNO = 0x4,
+                   MB_RETRYCANCEL = 0x5;
+constexpr unsigned MB_ICONERROR = 0x10, MB_ICONQUESTION = 0x20, MB_ICONWARNING = 0x30, MB_ICONINFORMATION = 0x40;
 constexpr unsigned MB_DEFBUTTON2 = 0x100, MB_SETFOREGROUND = 0x10000, MB_TOPMOST = 0x40000;
 constexpr int IDOK = 1, IDCANCEL = 2, IDABORT = 3, IDRETRY = 4, IDIGNORE = 5, IDYES = 6, IDNO = 7;

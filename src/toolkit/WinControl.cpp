@@ -282,11 +282,8 @@ void TWinControl::AlignControls(TRect& rect) {
           c->ChangeBounds(rect.Right - c->Width(), rect.Top, c->Width(), rect.Height());
           rect.Right -= c->Width();
           break;
-        case alClient:
-          c->ChangeBounds(rect.Left, rect.Top, rect.Width(), rect.Height());
-          break;
-        case alNone:
-          break;
+        case alClient: c->ChangeBounds(rect.Left, rect.Top, rect.Width(), rect.Height()); break;
+        case alNone: break;
       }
       c->FUpdatingBounds = false;
     }

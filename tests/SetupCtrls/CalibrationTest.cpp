@@ -99,7 +99,7 @@ struct FailureCase {
   int answer;
   bool changeButtons;
   bool keepsRunning;
-  const char* caption;  // of the registered buttons afterwards
+  const char* caption;          // of the registered buttons afterwards
   int startClicks, stopClicks;  // after clicking one of them
 };
 
@@ -133,7 +133,8 @@ TEST_P(TotalFailureTest, AsksWhetherToRetry) {
 INSTANTIATE_TEST_SUITE_P(Answers, TotalFailureTest,
                          ::testing::Values(FailureCase{"Retry", IDRETRY, true, true, "Stop", 0, 1},
                                            FailureCase{"Cancel", IDCANCEL, true, false, "Start", 1, 0},
-                                           FailureCase{"CancelKeepingButtons", IDCANCEL, false, false, "Measure", 0, 0}),
+                                           FailureCase{"CancelKeepingButtons", IDCANCEL, false, false, "Measure", 0,
+                                                       0}),
                          [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST_F(CalibrationTest, RetryRunsTheNextPassAtTheNextTick) {
@@ -225,13 +226,12 @@ TEST_P(PassErrorTest, ReachesTheErrorHandlerAndTheCycleGoesOn) {
   EXPECT_EQ(boxes.size(), 2u) << "the next tick runs the next pass";
 }
 
-INSTANTIATE_TEST_SUITE_P(Errors, PassErrorTest,
-                         ::testing::Values(ErrorCase{"MissingComboItem", PassError::MissingComboItem,
-                                                     "List index out of bounds (7)."},
-                                           ErrorCase{"BeginEventThrows", PassError::BeginEventThrows, "Begin failed."},
-                                           ErrorCase{"StringEventThrows", PassError::StringEventThrows,
-                                                     "Reading failed."}),
-                         [](const auto& instance) { return std::string(instance.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Errors, PassErrorTest,
+    ::testing::Values(ErrorCase{"MissingComboItem", PassError::MissingComboItem, "List index out of bounds (7)."},
+                      ErrorCase{"BeginEventThrows", PassError::BeginEventThrows, "Begin failed."},
+                      ErrorCase{"StringEventThrows", PassError::StringEventThrows, "Reading failed."}),
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST_F(CalibrationTest, AssigningTheBeginEventRestartsARunningTimer) {
   // A refused timer shows whether the setter asks the system for a fresh one.

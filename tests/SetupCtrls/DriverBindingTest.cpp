@@ -46,7 +46,8 @@ TEST_P(DriverBindingCases, BindsWhatTheLibraryExports) {
 
 INSTANTIATE_TEST_SUITE_P(Libraries, DriverBindingCases,
                          ::testing::Values(BindingCase{"Absent", StandInLibrary::Absent, false, false},
-                                           BindingCase{"MissingOneEntry", StandInLibrary::MissingOneEntry, true, false},
+                                           BindingCase{"MissingOneEntry", StandInLibrary::MissingOneEntry, true,
+                                                       false},
                                            BindingCase{"Complete", StandInLibrary::Complete, true, true}),
                          [](const auto& instance) { return std::string(instance.param.name); });
 

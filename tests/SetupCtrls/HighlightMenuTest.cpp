@@ -36,16 +36,22 @@ TEST_P(MenuOrderTest, NewMenusTakeTheirPlaceInTheBar) {
 INSTANTIATE_TEST_SUITE_P(
     Kinds, MenuOrderTest,
     testing::Values(
-        MenuOrderCase{"calibration after the others", true, {htSettings, htOptions, htCalibration},
+        MenuOrderCase{"calibration after the others",
+                      true,
+                      {htSettings, htOptions, htCalibration},
                       {"&File", "&Settings", "&Calibration", "&Options", "&Help"}},
-        MenuOrderCase{"settings last", true, {htOptions, htCalibration, htSettings},
+        MenuOrderCase{"settings last",
+                      true,
+                      {htOptions, htCalibration, htSettings},
                       {"&File", "&Settings", "&Calibration", "&Options", "&Help"}},
         MenuOrderCase{"options first", true, {htOptions, htSettings}, {"&File", "&Settings", "&Options", "&Help"}},
         MenuOrderCase{"no help: options appended", false, {htOptions}, {"&File", "&Options"}},
-        MenuOrderCase{"no help: calibration appended", false, {htSettings, htCalibration},
+        MenuOrderCase{"no help: calibration appended",
+                      false,
+                      {htSettings, htCalibration},
                       {"&File", "&Settings", "&Calibration"}},
-        MenuOrderCase{"no help: settings before options", false, {htOptions, htSettings},
-                      {"&File", "&Settings", "&Options"}}),
+        MenuOrderCase{
+            "no help: settings before options", false, {htOptions, htSettings}, {"&File", "&Settings", "&Options"}}),
     [](const auto& instance) { return TestName(instance.param.what); });
 
 using HighlightMenuTest = HighlightScene;

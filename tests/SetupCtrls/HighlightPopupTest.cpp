@@ -39,8 +39,7 @@ class LinkedGroupTest : public HighlightPopupTest, public testing::WithParamInte
 TEST_P(LinkedGroupTest, SharesOneWindowWhicheverMemberIsHovered) {
   const int firstHovered = GetParam();
   TRadioPanel* panel = AddPanel(Bounds(100, 350, 200, 60));
-  TBoardHighlight* members[] = {AddHighlight("&Group", htSettings, panel),
-                                AddHighlight("&Group", htSettings, panel)};
+  TBoardHighlight* members[] = {AddHighlight("&Group", htSettings, panel), AddHighlight("&Group", htSettings, panel)};
   TBoardHighlight* first = members[firstHovered];
   TBoardHighlight* second = members[1 - firstHovered];
 

@@ -102,14 +102,15 @@ TEST_P(CardsHeaderTest, SaysWhetherACardWasFound) {
   EXPECT_EQ(sup->HeaderLabel()->Caption(), c.header);
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, CardsHeaderTest,
-                         ::testing::Values(HeaderCase{"Found", false, true, true, "MX-3348E Series Settings Program"},
-                                           HeaderCase{"FoundNoSeries", false, false, true, "MX-3348E Settings Program"},
-                                           HeaderCase{"FoundCardNameB", true, true, true, "MX-3348 Series Settings Program"},
-                                           HeaderCase{"NotFound", false, true, false, "No MX-3348E Series Card Found"},
-                                           HeaderCase{"NotFoundNoSeries", false, false, false, "No MX-3348E Found"},
-                                           HeaderCase{"NotFoundCardNameB", true, true, false, "No MX-3348 Series Card Found"}),
-                         [](const auto& instance) { return std::string(instance.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Names, CardsHeaderTest,
+    ::testing::Values(HeaderCase{"Found", false, true, true, "MX-3348E Series Settings Program"},
+                      HeaderCase{"FoundNoSeries", false, false, true, "MX-3348E Settings Program"},
+                      HeaderCase{"FoundCardNameB", true, true, true, "MX-3348 Series Settings Program"},
+                      HeaderCase{"NotFound", false, true, false, "No MX-3348E Series Card Found"},
+                      HeaderCase{"NotFoundNoSeries", false, false, false, "No MX-3348E Found"},
+                      HeaderCase{"NotFoundCardNameB", true, true, false, "No MX-3348 Series Card Found"}),
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST_F(InstalledCardsTest, TheWindowIsOnScreenAtOnceAndTheFileMenuShowsItAgain) {
   cardStrings = {"A"};
@@ -172,8 +173,7 @@ TEST_P(CardsMenuTest, TheEntryGoesIntoTheFirstFileMenuOnly) {
 
 INSTANTIATE_TEST_SUITE_P(Menus, CardsMenuTest,
                          ::testing::Values(MenuCase{"FileWithoutAmpersand", {"File"}, -1},
-                                           MenuCase{"FileInOtherCase", {"&file"}, -1},
-                                           MenuCase{"NoMainMenu", {}, -1},
+                                           MenuCase{"FileInOtherCase", {"&file"}, -1}, MenuCase{"NoMainMenu", {}, -1},
                                            MenuCase{"FileAfterAnother", {"&Edit", "&File"}, 1},
                                            MenuCase{"TwoFileMenus", {"&File", "&File"}, 0}),
                          [](const auto& instance) { return std::string(instance.param.name); });

@@ -61,15 +61,13 @@ struct TurnCase {
 };
 
 // Every screen pixel of the control must show the drawing pixel the orientation maps to it.
-void ExpectShowsTurnedDrawing(const QImage& image, const CoordinateDrawing& drawing,
-                              const SourceOf& source) {
+void ExpectShowsTurnedDrawing(const QImage& image, const CoordinateDrawing& drawing, const SourceOf& source) {
   int mismatches = 0;
   for (int y = 0; y < drawing.Height(); ++y)
     for (int x = 0; x < drawing.Width(); ++x) {
       const TPoint from = source(x, y);
       if (PixelAt(image, drawing, x, y) != Encode(from.X, from.Y) && ++mismatches <= 5)
-        ADD_FAILURE() << "screen (" << x << ", " << y << ") should show drawing (" << from.X
-                      << ", " << from.Y << ")";
+        ADD_FAILURE() << "screen (" << x << ", " << y << ") should show drawing (" << from.X << ", " << from.Y << ")";
     }
   EXPECT_EQ(mismatches, 0);
 }
@@ -79,13 +77,22 @@ void ExpectShowsTurnedDrawing(const QImage& image, const CoordinateDrawing& draw
 TEST(JumperDrawing, TurnsTheDrawingByOrientation) {
   // A 30 x 12 drawing: horizontal controls are 30 x 12, vertical ones 12 x 30.
   const std::vector<TurnCase> cases = {
-      {"up: as drawn", otUp, 30, 12, 30, 12, [](int x, int y) { return TPoint{x, y}; }},
+      {"up: as drawn", otUp, 30, 12, 30, 12,
+       [](int x, int y) {
+         return TPoint{x, y};
+       }},
       {"down: half a turn", otDown, 30, 12, 30, 12,
-       [](int x, int y) { return TPoint{29 - x, 11 - y}; }},
+       [](int x, int y) {
+         return TPoint{29 - x, 11 - y};
+       }},
       {"left: counter-clockwise", otLeft, 12, 30, 30, 12,
-       [](int x, int y) { return TPoint{29 - y, x}; }},
+       [](int x, int y) {
+         return TPoint{29 - y, x};
+       }},
       {"right: clockwise", otRight, 12, 30, 30, 12,
-       [](int x, int y) { return TPoint{y, 11 - x}; }},
+       [](int x, int y) {
+         return TPoint{y, 11 - x};
+       }},
   };
   for (const TurnCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -115,11 +122,11 @@ TEST(JumperDrawing, BackgroundIsTheExplanationPanelsColourAndTheWindowFaceElsewh
   };
   const std::vector<Case> cases = {
       {"explanation panel", [](TComponent* o) { return new TRadioPanel(o); }, otUp, kPanel},
-      {"explanation panel, vertical drawing fully covered",
-       [](TComponent* o) { return new TRadioPanel(o); }, otRight, kPanel},
+      {"explanation panel, vertical drawing fully covered", [](TComponent* o) { return new TRadioPanel(o); }, otRight,
+       kPanel},
       {"plain panel", [](TComponent* o) { return new TCustomPanel(o); }, otUp, ColorToRGB(clBtnFace)},
-      {"panel derived from an explanation panel",
-       [](TComponent* o) { return new DerivedRadioPanel(o); }, otLeft, ColorToRGB(clBtnFace)},
+      {"panel derived from an explanation panel", [](TComponent* o) { return new DerivedRadioPanel(o); }, otLeft,
+       ColorToRGB(clBtnFace)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -170,8 +177,7 @@ TEST(JumperDrawing, ChangeOfOrientationGroupExchangesWidthAndHeightAtTheNextPain
       {"vertical to horizontal", otRight, 18, 34, {otUp}, true, 34, 18},
       {"to vertical, then within it", otUp, 34, 18, {otLeft, otRight}, true, 18, 34},
       {"to vertical and back", otUp, 34, 18, {otLeft, otUp}, false, 34, 18},
-      {"to horizontal and back to the other vertical", otLeft, 18, 34, {otDown, otRight}, false,
-       18, 34},
+      {"to horizontal and back to the other vertical", otLeft, 18, 34, {otDown, otRight}, false, 18, 34},
       {"within, then across", otUp, 34, 18, {otDown, otLeft}, true, 18, 34},
   };
   for (const Case& c : cases) {
@@ -213,8 +219,7 @@ TEST(JumperDrawing, ExchangingPaintLeavesThePanelAndTheRepaintDrawsTheTurnedPict
   ASSERT_EQ(drawing->Width(), 18);
   ASSERT_EQ(drawing->Height(), 34);
   for (int y = 0; y < 18; ++y)
-    for (int x = 0; x < 34; ++x)
-      ASSERT_EQ(PixelAt(exchanging, *drawing, x, y), kPanel) << x << ", " << y;
+    for (int x = 0; x < 34; ++x) ASSERT_EQ(PixelAt(exchanging, *drawing, x, y), kPanel) << x << ", " << y;
 
   const QImage repainted = scene.Paint();
   EXPECT_EQ(drawing->DrawnWidth, 34);

@@ -34,10 +34,9 @@ TEST(JumperGallery, RendersEveryStateAndOrientation) {
     };
   };
   const std::vector<Row> rows = {
-      {two(false, bsSingle)},     {two(true, bsSingle)},      {two(false, bsNone)},
-      {two(true, bsNone)},        {three(jsOpen, bsSingle)},  {three(jsLeft, bsSingle)},
-      {three(jsRight, bsSingle)}, {three(jsOpen, bsNone)},    {three(jsLeft, bsNone)},
-      {three(jsRight, bsNone)},
+      {two(false, bsSingle)},    {two(true, bsSingle)},     {two(false, bsNone)},       {two(true, bsNone)},
+      {three(jsOpen, bsSingle)}, {three(jsLeft, bsSingle)}, {three(jsRight, bsSingle)}, {three(jsOpen, bsNone)},
+      {three(jsLeft, bsNone)},   {three(jsRight, bsNone)},
   };
   const TOrientationType columns[] = {otUp, otDown, otLeft, otRight};
   constexpr int kCell = 56, kMargin = 6;
@@ -66,7 +65,6 @@ TEST(JumperGallery, RendersEveryStateAndOrientation) {
     EXPECT_GT(pinPixels, 0) << "jumper at (" << jumper->Left() << ", " << jumper->Top() << ")";
   }
   const QString folder = qEnvironmentVariable("SETTINGS_BUILD_DIR", QDir::currentPath());
-  const QImage enlarged =
-      image.scaled(image.size() * 4, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+  const QImage enlarged = image.scaled(image.size() * 4, Qt::IgnoreAspectRatio, Qt::FastTransformation);
   EXPECT_TRUE(enlarged.save(folder + "/jumper-gallery.png"));
 }

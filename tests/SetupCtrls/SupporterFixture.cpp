@@ -36,8 +36,7 @@ void SupporterFixture::Tick() {
   MouseHarness::Settle();
 }
 
-void SupporterFixture::ExpectWindow(TForm* window, const char* name, const char* caption,
-                                    TPosition position) const {
+void SupporterFixture::ExpectWindow(TForm* window, const char* name, const char* caption, TPosition position) const {
   ASSERT_NE(window, nullptr) << name;
   EXPECT_EQ(window->Owner(), form) << name;
   EXPECT_EQ(window->Name(), name);

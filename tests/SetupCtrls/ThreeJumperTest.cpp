@@ -13,8 +13,7 @@ namespace {
 
 void ExpectProbes(const QImage& image, const TControl& jumper, const std::vector<Probe>& probes) {
   for (const Probe& p : probes)
-    EXPECT_EQ(PixelAt(image, jumper, p.x, p.y), p.color)
-        << p.what << " at (" << p.x << ", " << p.y << ")";
+    EXPECT_EQ(PixelAt(image, jumper, p.x, p.y), p.color) << p.what << " at (" << p.x << ", " << p.y << ")";
 }
 
 }  // namespace
@@ -28,7 +27,9 @@ TEST(ThreeJumper, DrawsEveryStateToThePixel) {
     std::vector<Probe> probes;
   };
   const std::vector<Case> cases = {
-      {"open: gray strip with a black outline, three yellow pins", jsOpen, bsSingle,
+      {"open: gray strip with a black outline, three yellow pins",
+       jsOpen,
+       bsSingle,
        {{0, 9, kPanel, "left of the strip"},
         {1, 1, kPanel, "rounded-off strip corner"},
         {1, 9, kBlack, "strip outline, left"},
@@ -57,7 +58,9 @@ TEST(ThreeJumper, DrawsEveryStateToThePixel) {
         {33, 9, kYellow, "right pin centre"},
         {35, 9, kYellow, "right pin, rightmost"},
         {36, 9, kGray, "right of the right pin"}}},
-      {"left: maroon cap over the left and middle pins", jsLeft, bsSingle,
+      {"left: maroon cap over the left and middle pins",
+       jsLeft,
+       bsSingle,
        {{0, 0, kBlack, "cap corner"},
         {0, 17, kBlack, "cap corner"},
         {26, 0, kBlack, "cap corner"},
@@ -74,7 +77,9 @@ TEST(ThreeJumper, DrawsEveryStateToThePixel) {
         {33, 9, kYellow, "right pin"},
         {36, 9, kGray, "strip right of the right pin"},
         {41, 9, kBlack, "strip outline, right"}}},
-      {"right: maroon cap over the middle and right pins", jsRight, bsSingle,
+      {"right: maroon cap over the middle and right pins",
+       jsRight,
+       bsSingle,
        {{14, 0, kPanel, "above the strip, left of the cap"},
         {14, 9, kGray, "strip left of the cap"},
         {15, 9, kBlack, "cap outline, left"},
@@ -87,14 +92,18 @@ TEST(ThreeJumper, DrawsEveryStateToThePixel) {
         {10, 9, kYellow, "left pin"},
         {21, 9, kYellow, "middle pin over the cap"},
         {33, 9, kYellow, "right pin over the cap"}}},
-      {"left without border: the strip loses its outline, the cap keeps its own", jsLeft, bsNone,
+      {"left without border: the strip loses its outline, the cap keeps its own",
+       jsLeft,
+       bsNone,
        {{0, 0, kBlack, "cap corner"},
         {26, 9, kBlack, "cap outline"},
         {1, 9, kMaroon, "cap"},
         {30, 1, kGray, "strip edge, top"},
         {41, 9, kGray, "strip edge, right"},
         {21, 9, kYellow, "middle pin"}}},
-      {"open without border", jsOpen, bsNone,
+      {"open without border",
+       jsOpen,
+       bsNone,
        {{1, 9, kGray, "strip edge, left"},
         {21, 1, kGray, "strip edge, top"},
         {41, 9, kGray, "strip edge, right"},
@@ -188,22 +197,18 @@ TEST(ThreeJumper, StateAndAllowOpenWritesKeepTheCapValidAndRepaintOnlyOnChange) 
     bool repaints;
   };
   const std::vector<Case> cases = {
-      {"open while open is not allowed is ignored", false, jsLeft,
-       [](TThreeJumper& j) { j.SetJumperState(jsOpen); }, false, jsLeft, false},
-      {"open while allowed", true, jsLeft, [](TThreeJumper& j) { j.SetJumperState(jsOpen); },
-       true, jsOpen, true},
-      {"the same state", true, jsRight, [](TThreeJumper& j) { j.SetJumperState(jsRight); }, true,
-       jsRight, false},
-      {"another state", false, jsRight, [](TThreeJumper& j) { j.SetJumperState(jsLeft); },
+      {"open while open is not allowed is ignored", false, jsLeft, [](TThreeJumper& j) { j.SetJumperState(jsOpen); },
+       false, jsLeft, false},
+      {"open while allowed", true, jsLeft, [](TThreeJumper& j) { j.SetJumperState(jsOpen); }, true, jsOpen, true},
+      {"the same state", true, jsRight, [](TThreeJumper& j) { j.SetJumperState(jsRight); }, true, jsRight, false},
+      {"another state", false, jsRight, [](TThreeJumper& j) { j.SetJumperState(jsLeft); }, false, jsLeft, true},
+      {"forbidding open moves an open cap to the left", true, jsOpen, [](TThreeJumper& j) { j.SetAllowOpen(false); },
        false, jsLeft, true},
-      {"forbidding open moves an open cap to the left", true, jsOpen,
-       [](TThreeJumper& j) { j.SetAllowOpen(false); }, false, jsLeft, true},
-      {"forbidding open keeps a cap on the right", true, jsRight,
-       [](TThreeJumper& j) { j.SetAllowOpen(false); }, false, jsRight, true},
-      {"allowing open keeps the cap", false, jsLeft, [](TThreeJumper& j) { j.SetAllowOpen(true); },
-       true, jsLeft, true},
-      {"the same AllowOpen", false, jsLeft, [](TThreeJumper& j) { j.SetAllowOpen(false); }, false,
-       jsLeft, false},
+      {"forbidding open keeps a cap on the right", true, jsRight, [](TThreeJumper& j) { j.SetAllowOpen(false); },
+       false, jsRight, true},
+      {"allowing open keeps the cap", false, jsLeft, [](TThreeJumper& j) { j.SetAllowOpen(true); }, true, jsLeft,
+       true},
+      {"the same AllowOpen", false, jsLeft, [](TThreeJumper& j) { j.SetAllowOpen(false); }, false, jsLeft, false},
   };
   Scene scene(true);
   for (const Case& c : cases) {

@@ -27,7 +27,11 @@ const std::vector<TitleCase> kTitles = {
     {"&&", "", ""},
     {"Base_Address2", "Base_Address2", "Base_Address2"},
     {"_x", "_x", "_x"},
-    {"Gr\xC3\xBC\xC3\x9F" "e 2", "Gr\xC3\xBC\xC3\x9F" "e 2", "Gre2"},
+    {"Gr\xC3\xBC\xC3\x9F"
+     "e 2",
+     "Gr\xC3\xBC\xC3\x9F"
+     "e 2",
+     "Gre2"},
     {"\xC3\x84rger", "\xC3\x84rger", "rger"},
 };
 

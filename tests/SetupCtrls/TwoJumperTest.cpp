@@ -32,7 +32,13 @@ TEST(TwoJumper, DrawsEveryLookToThePixel) {
   };
   const std::vector<Case> cases = {
       {"open: rounded gray strip with a black outline, two yellow pins",
-       34, 18, false, bsSingle, clGray, clYellow, clMaroon,
+       34,
+       18,
+       false,
+       bsSingle,
+       clGray,
+       clYellow,
+       clMaroon,
        {{0, 0, kPanel, "background corner"},
         {1, 1, kPanel, "rounded-off strip corner"},
         {2, 2, kBlack, "outline along the rounding"},
@@ -63,7 +69,13 @@ TEST(TwoJumper, DrawsEveryLookToThePixel) {
         {25, 9, kYellow, "right pin, rightmost"},
         {26, 9, kGray, "right of the right pin"}}},
       {"closed: maroon cap over the whole block, black outline, same pins",
-       34, 18, true, bsSingle, clGray, clYellow, clMaroon,
+       34,
+       18,
+       true,
+       bsSingle,
+       clGray,
+       clYellow,
+       clMaroon,
        {{0, 0, kBlack, "cap corner"},
         {33, 17, kBlack, "cap corner"},
         {0, 9, kBlack, "cap outline, left"},
@@ -77,7 +89,13 @@ TEST(TwoJumper, DrawsEveryLookToThePixel) {
         {23, 9, kYellow, "right pin centre"},
         {26, 9, kMaroon, "cap right of the right pin"}}},
       {"open without border: no dark outline",
-       34, 18, false, bsNone, clGray, clYellow, clMaroon,
+       34,
+       18,
+       false,
+       bsNone,
+       clGray,
+       clYellow,
+       clMaroon,
        {{0, 0, kPanel, "background corner"},
         {1, 1, kPanel, "rounded-off strip corner"},
         {1, 9, kGray, "strip edge, left"},
@@ -86,14 +104,26 @@ TEST(TwoJumper, DrawsEveryLookToThePixel) {
         {16, 16, kGray, "strip edge, bottom"},
         {11, 9, kYellow, "left pin centre"}}},
       {"closed without border: no dark outline",
-       34, 18, true, bsNone, clGray, clYellow, clMaroon,
+       34,
+       18,
+       true,
+       bsNone,
+       clGray,
+       clYellow,
+       clMaroon,
        {{0, 0, kMaroon, "cap corner"},
         {33, 17, kMaroon, "cap corner"},
         {0, 9, kMaroon, "cap edge"},
         {16, 9, kMaroon, "cap between the pins"},
         {23, 9, kYellow, "right pin centre"}}},
       {"height 17: pins on row 8, corners rounded by 8",
-       34, 17, false, bsSingle, clGray, clYellow, clMaroon,
+       34,
+       17,
+       false,
+       bsSingle,
+       clGray,
+       clYellow,
+       clMaroon,
        {{1, 2, kPanel, "rounded-off strip corner"},
         {1, 3, kBlack, "outline where the rounding ends"},
         {1, 13, kBlack, "outline where the bottom rounding begins"},
@@ -106,9 +136,23 @@ TEST(TwoJumper, DrawsEveryLookToThePixel) {
         {11, 10, kYellow, "left pin, bottom"},
         {11, 11, kGray, "below the left pin"},
         {23, 8, kYellow, "right pin centre"}}},
-      {"open in its own colours", 34, 18, false, bsSingle, kBlue, kRed, kGreen,
+      {"open in its own colours",
+       34,
+       18,
+       false,
+       bsSingle,
+       kBlue,
+       kRed,
+       kGreen,
        {{16, 9, kBlue, "strip"}, {1, 9, kBlack, "strip outline"}, {11, 9, kRed, "left pin"}}},
-      {"closed in its own colours", 34, 18, true, bsNone, kBlue, kRed, kGreen,
+      {"closed in its own colours",
+       34,
+       18,
+       true,
+       bsNone,
+       kBlue,
+       kRed,
+       kGreen,
        {{0, 0, kGreen, "cap edge"}, {16, 9, kGreen, "cap"}, {23, 9, kRed, "right pin"}}},
   };
   for (const Case& c : cases) {
@@ -125,8 +169,7 @@ TEST(TwoJumper, DrawsEveryLookToThePixel) {
     const QImage image = scene.Paint();
 
     for (const Probe& p : c.probes)
-      EXPECT_EQ(PixelAt(image, *jumper, p.x, p.y), p.color)
-          << p.what << " at (" << p.x << ", " << p.y << ")";
+      EXPECT_EQ(PixelAt(image, *jumper, p.x, p.y), p.color) << p.what << " at (" << p.x << ", " << p.y << ")";
   }
 }
 
@@ -177,16 +220,35 @@ TEST(TwoJumper, TurnedJumperShowsTheHorizontalDrawingTurned) {
     std::vector<Probe> probes;
   };
   const std::vector<Case> cases = {
-      {"down", otDown, 34, 18,
-       {{22, 8, kYellow, "left pin"}, {10, 8, kYellow, "right pin"}, {17, 8, kGray, "strip"},
-        {32, 8, kBlack, "outline"}, {33, 0, kPanel, "corner"}}},
-      {"left: the drawing's right pin at the top", otLeft, 18, 34,
-       {{9, 10, kYellow, "right pin, near the top"}, {9, 22, kYellow, "left pin, near the bottom"},
-        {9, 16, kGray, "strip"}, {9, 1, kBlack, "outline, top"}, {9, 0, kPanel, "above"},
-        {1, 16, kBlack, "outline, left"}, {0, 16, kPanel, "left of the strip"}}},
-      {"right: the drawing's left pin at the top", otRight, 18, 34,
-       {{8, 11, kYellow, "left pin, near the top"}, {8, 23, kYellow, "right pin, near the bottom"},
-        {8, 17, kGray, "strip"}, {8, 32, kBlack, "outline, bottom"}, {8, 33, kPanel, "below"}}},
+      {"down",
+       otDown,
+       34,
+       18,
+       {{22, 8, kYellow, "left pin"},
+        {10, 8, kYellow, "right pin"},
+        {17, 8, kGray, "strip"},
+        {32, 8, kBlack, "outline"},
+        {33, 0, kPanel, "corner"}}},
+      {"left: the drawing's right pin at the top",
+       otLeft,
+       18,
+       34,
+       {{9, 10, kYellow, "right pin, near the top"},
+        {9, 22, kYellow, "left pin, near the bottom"},
+        {9, 16, kGray, "strip"},
+        {9, 1, kBlack, "outline, top"},
+        {9, 0, kPanel, "above"},
+        {1, 16, kBlack, "outline, left"},
+        {0, 16, kPanel, "left of the strip"}}},
+      {"right: the drawing's left pin at the top",
+       otRight,
+       18,
+       34,
+       {{8, 11, kYellow, "left pin, near the top"},
+        {8, 23, kYellow, "right pin, near the bottom"},
+        {8, 17, kGray, "strip"},
+        {8, 32, kBlack, "outline, bottom"},
+        {8, 33, kPanel, "below"}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -198,8 +260,7 @@ TEST(TwoJumper, TurnedJumperShowsTheHorizontalDrawingTurned) {
     const QImage image = scene.Paint();
 
     for (const Probe& p : c.probes)
-      EXPECT_EQ(PixelAt(image, *jumper, p.x, p.y), p.color)
-          << p.what << " at (" << p.x << ", " << p.y << ")";
+      EXPECT_EQ(PixelAt(image, *jumper, p.x, p.y), p.color) << p.what << " at (" << p.x << ", " << p.y << ")";
   }
 }
 

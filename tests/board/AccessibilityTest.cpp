@@ -58,7 +58,9 @@ class AccessibilityTest : public BoardFormFixture {
   std::vector<Heard> heard;
 };
 
-QAccessibleInterface* InterfaceOf(TWinControl* control) { return QAccessible::queryAccessibleInterface(control->Handle()); }
+QAccessibleInterface* InterfaceOf(TWinControl* control) {
+  return QAccessible::queryAccessibleInterface(control->Handle());
+}
 
 // The accessible child of a container with the given name, or null.
 QAccessibleInterface* ChildNamed(TWinControl* container, const QString& name) {
@@ -77,8 +79,13 @@ void Walk(QAccessibleInterface* node, const std::function<void(QAccessibleInterf
 }
 
 TEST_F(AccessibilityTest, ScreenReadersFindTheCirclesAndPressThem) {
-  const char* titles[] = {"Base Address", "IRQ Level", "PPI 0 Connector", "PPI 1 Connector",
-                          "Counter/Timer Connector", "Interrupt Enable Jumpers", "I/O Buffer Jumper"};
+  const char* titles[] = {"Base Address",
+                          "IRQ Level",
+                          "PPI 0 Connector",
+                          "PPI 1 Connector",
+                          "Counter/Timer Connector",
+                          "Interrupt Enable Jumpers",
+                          "I/O Buffer Jumper"};
   for (const char* title : titles) {
     QAccessibleInterface* circle = ChildNamed(form->BoardImage1, title);
     ASSERT_NE(circle, nullptr) << title;
@@ -87,8 +94,8 @@ TEST_F(AccessibilityTest, ScreenReadersFindTheCirclesAndPressThem) {
     EXPECT_FALSE(circle->state().checked);
   }
   QAccessibleInterface* irq = ChildNamed(form->BoardImage1, "IRQ Level");
-  EXPECT_EQ(irq->rect().topLeft(), QPoint(form->IRQHighlight->ClientToScreen({0, 0}).X,
-                                          form->IRQHighlight->ClientToScreen({0, 0}).Y));
+  EXPECT_EQ(irq->rect().topLeft(),
+            QPoint(form->IRQHighlight->ClientToScreen({0, 0}).X, form->IRQHighlight->ClientToScreen({0, 0}).Y));
   Press(irq);
   Settle();
   ASSERT_NE(form->IRQHighlight->Popup(), nullptr);
@@ -134,8 +141,8 @@ TEST_F(AccessibilityTest, ThreePinJumpersAreSelectorsThatNameTheSideTheCapIsOn) 
   MouseHarness::MoveOnto(form->InterruptControlHighlight);
   MouseHarness::Click();
   Settle();
-  QAccessibleInterface* in0 =
-      ChildNamed(form->InterruptControlPanel, "Interrupt 0 jumper, IEN at the top, INP at the bottom");
+  QAccessibleInterface* in0 = ChildNamed(form->InterruptControlPanel,
+                                         "Interrupt 0 jumper, IEN at the top, INP at the bottom");
   ASSERT_NE(in0, nullptr);
   EXPECT_EQ(in0->role(), QAccessible::ComboBox);
   // Standing upright, the cap starts by the IEN label at the top.
@@ -152,15 +159,15 @@ TEST_F(AccessibilityTest, ThreePinJumpersAreSelectorsThatNameTheSideTheCapIsOn) 
   }
   EXPECT_EQ(form->IN0Box->ItemIndex(), 0);
 
-  QAccessibleInterface* buffer =
-      ChildNamed(form->BufferControl, "I/O buffer jumper, TST on the left, BEN on the right");
+  QAccessibleInterface* buffer = ChildNamed(form->BufferControl,
+                                            "I/O buffer jumper, TST on the left, BEN on the right");
   ASSERT_NE(buffer, nullptr);
   EXPECT_EQ(buffer->text(QAccessible::Value), "on the left pair");
 }
 
 TEST_F(AccessibilityTest, FieldsAreNamedByTheirLabelOrPurposeNotByTheirValue) {
-  for (TBoardHighlight* circle : {form->BaseHighlight, form->IRQHighlight, form->InterruptControlHighlight,
-                                  form->BufferHighlight})
+  for (TBoardHighlight* circle :
+       {form->BaseHighlight, form->IRQHighlight, form->InterruptControlHighlight, form->BufferHighlight})
     circle->AccessiblePress();
   Settle();
   const struct {
@@ -195,9 +202,8 @@ TEST_F(AccessibilityTest, FieldsAreNamedByTheirLabelOrPurposeNotByTheirValue) {
 }
 
 TEST_F(AccessibilityTest, WindowsAreAFrameAndDialogsAndNoComponentNameLeaks) {
-  for (TBoardHighlight* circle : {form->BaseHighlight, form->IRQHighlight, form->PPI2Highlight,
-                                  form->BoardHighlight2, form->ADHighlight, form->InterruptControlHighlight,
-                                  form->BufferHighlight})
+  for (TBoardHighlight* circle : {form->BaseHighlight, form->IRQHighlight, form->PPI2Highlight, form->BoardHighlight2,
+                                  form->ADHighlight, form->InterruptControlHighlight, form->BufferHighlight})
     circle->AccessiblePress();
   form->Howtousethisprogram1->Click();
   form->TechnicalSupport1->Click();

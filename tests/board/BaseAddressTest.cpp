@@ -73,16 +73,15 @@ TEST_P(TypingTest, TextAndJumpersAgree) {
   EXPECT_EQ(Jumpers(), c.jumpers);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, TypingTest,
-    ::testing::Values(TypingCase{"BeyondTheTopClampsBack", "3F0", "0", "3F0", "OOOOOO"},
-                      TypingCase{"BitsFourToNineAllZero", "", "3", "3", "CCCCCC"},
-                      TypingCase{"LowerCaseGoesUp", "", "a", "A", "CCCCCC"},
-                      TypingCase{"DiscardedChangesNothing", "", "G $", "", "CCCCOO"},
-                      TypingCase{"LeadingZeroDropped", "", "03", "3", "CCCCCC"},
-                      TypingCase{"BitsFiveSevenNine", "", "2ab", "2AB", "COCOCO"},
-                      TypingCase{"FourDigitsClamp", "", "1000", "3F0", "OOOOOO"}),
-    [](const auto& instance) { return std::string(instance.param.name); });
+INSTANTIATE_TEST_SUITE_P(Keys, TypingTest,
+                         ::testing::Values(TypingCase{"BeyondTheTopClampsBack", "3F0", "0", "3F0", "OOOOOO"},
+                                           TypingCase{"BitsFourToNineAllZero", "", "3", "3", "CCCCCC"},
+                                           TypingCase{"LowerCaseGoesUp", "", "a", "A", "CCCCCC"},
+                                           TypingCase{"DiscardedChangesNothing", "", "G $", "", "CCCCOO"},
+                                           TypingCase{"LeadingZeroDropped", "", "03", "3", "CCCCCC"},
+                                           TypingCase{"BitsFiveSevenNine", "", "2ab", "2AB", "COCOCO"},
+                                           TypingCase{"FourDigitsClamp", "", "1000", "3F0", "OOOOOO"}),
+                         [](const auto& instance) { return std::string(instance.param.name); });
 
 // The ways text reaches the box other than typed key by key; each inserts at the cursor.
 struct InsertPath {
@@ -138,19 +137,19 @@ TEST_P(InsertedTextTest, PassesTheKeyFilterAndTheBoxAgreesWithTheJumpers) {
     const char* text;
     const char* jumpers;
   } cases[] = {
-      {"FFFFFFFF", "0", "CCCCCC"},              // eight digits read as a negative number
-      {"123456789", "300", "CCCCOO"},           // nine significant digits: refused, nothing changes
-      {"000000300", "300", "CCCCOO"},           // leading zeros do not count
+      {"FFFFFFFF", "0", "CCCCCC"},                     // eight digits read as a negative number
+      {"123456789", "300", "CCCCOO"},                  // nine significant digits: refused, nothing changes
+      {"000000300", "300", "CCCCOO"},                  // leading zeros do not count
       {QString(40000, '0') + "300", "300", "CCCCOO"},  // nor do very many of them
-      {"1f0", "1F0", "OOOOOC"},                 // as typed: lower case goes up
-      {" 20", "20", "COCCCC"},                  // as typed: what the filter discards goes
+      {"1f0", "1F0", "OOOOOC"},                        // as typed: lower case goes up
+      {" 20", "20", "COCCCC"},                         // as typed: what the filter discards goes
       {"-10", "10", "OCCCCC"},
       {"0x10", "10", "OCCCCC"},
       {"NOT-HEX zz", "E", "CCCCCC"},
       {"zz9", "9", "CCCCCC"},
-      {"2A0\n", "2A0", "COCOCO"},              // copied from a terminal: one line is kept
+      {"2A0\n", "2A0", "COCOCO"},  // copied from a terminal: one line is kept
       {"2A0\r\n300", "2A0", "COCOCO"},
-      {"\n300", "", "CCCCOO"},                 // the first line is empty
+      {"\n300", "", "CCCCOO"},  // the first line is empty
       {"", "", "CCCCOO"},
   };
   for (const auto& c : cases) {

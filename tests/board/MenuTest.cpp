@@ -20,7 +20,8 @@ class MenuTest : public BoardPopupFixture {
 
   static std::vector<Item> ItemsOf(TMenuItem* parent) {
     std::vector<Item> items;
-    for (int i = 0; i < parent->Count(); ++i) items.push_back({parent->Items(i)->Caption(), parent->Items(i)->Name()});
+    for (int i = 0; i < parent->Count(); ++i)
+      items.push_back({parent->Items(i)->Caption(), parent->Items(i)->Name()});
     return items;
   }
   // Chooses a menu entry as the user does, through its Qt action.
@@ -37,15 +38,14 @@ class MenuTest : public BoardPopupFixture {
     EXPECT_TRUE(open->Popup()->Visible()) << open->Name();
     EXPECT_TRUE(open->Pinned()) << open->Name();
     EXPECT_TRUE(openEntry->Checked()) << openEntry->Name();
-    for (TBoardHighlight* other : others)
-      EXPECT_TRUE(!other->Popup() || !other->Popup()->Visible()) << other->Name();
+    for (TBoardHighlight* other : others) EXPECT_TRUE(!other->Popup() || !other->Popup()->Visible()) << other->Name();
   }
 };
 
 TEST_F(MenuTest, TheMenuBarListsEveryCircleUnderItsKind) {
   EXPECT_EQ(ItemsOf(form->MainMenu1->Items()),
-            (std::vector<Item>{{"&File", "File1"}, {"&Settings", "Settings1"}, {"&Options", "Options1"},
-                               {"&Help", "Help1"}}));
+            (std::vector<Item>{
+                {"&File", "File1"}, {"&Settings", "Settings1"}, {"&Options", "Options1"}, {"&Help", "Help1"}}));
   EXPECT_EQ(ItemsOf(form->MainMenu1->Items()->Items(1)),
             (std::vector<Item>{{"&Base Address", "BaseAddress1"},
                                {"&IRQ Level", "IRQLevel1"},

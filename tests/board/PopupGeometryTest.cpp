@@ -101,26 +101,19 @@ TEST_P(PlacementTest, WindowsStayOnTheScreen) {
 }
 
 // The screen is 1024 x 768; the base-address window is 194 x 262 unless its panel is wider.
-INSTANTIATE_TEST_SUITE_P(Panels, PlacementTest,
-                         testing::Values(PlacementCase{"left of the screen", Bounds(-100, 104, 177, 153), {0, 181}},
-                                         PlacementCase{"one pixel left of the screen", Bounds(-25, 104, 177, 153),
-                                                       {0, 181}},
-                                         PlacementCase{"across the right edge", Bounds(900, 104, 177, 153),
-                                                       {1024 - 194, 181}},
-                                         PlacementCase{"one pixel over the right edge", Bounds(807, 104, 177, 153),
-                                                       {1024 - 194, 181}},
-                                         PlacementCase{"touching the right edge", Bounds(806, 104, 177, 153),
-                                                       {1024 - 194, 181}},
-                                         PlacementCase{"wider than the screen", Bounds(64, 104, 1100, 153),
-                                                       {1024 - 1100, 181}},
-                                         PlacementCase{"above the screen", Bounds(64, -200, 177, 153), {88, 0}},
-                                         PlacementCase{"across the bottom edge", Bounds(64, 600, 177, 153),
-                                                       {88, 768 - 262}},
-                                         PlacementCase{"one pixel over the bottom edge", Bounds(64, 430, 177, 153),
-                                                       {88, 768 - 262}},
-                                         PlacementCase{"one pixel above the screen", Bounds(64, -78, 177, 153),
-                                                       {88, 0}}),
-                         [](const auto& instance) { return TestName(instance.param.what); });
+INSTANTIATE_TEST_SUITE_P(
+    Panels, PlacementTest,
+    testing::Values(PlacementCase{"left of the screen", Bounds(-100, 104, 177, 153), {0, 181}},
+                    PlacementCase{"one pixel left of the screen", Bounds(-25, 104, 177, 153), {0, 181}},
+                    PlacementCase{"across the right edge", Bounds(900, 104, 177, 153), {1024 - 194, 181}},
+                    PlacementCase{"one pixel over the right edge", Bounds(807, 104, 177, 153), {1024 - 194, 181}},
+                    PlacementCase{"touching the right edge", Bounds(806, 104, 177, 153), {1024 - 194, 181}},
+                    PlacementCase{"wider than the screen", Bounds(64, 104, 1100, 153), {1024 - 1100, 181}},
+                    PlacementCase{"above the screen", Bounds(64, -200, 177, 153), {88, 0}},
+                    PlacementCase{"across the bottom edge", Bounds(64, 600, 177, 153), {88, 768 - 262}},
+                    PlacementCase{"one pixel over the bottom edge", Bounds(64, 430, 177, 153), {88, 768 - 262}},
+                    PlacementCase{"one pixel above the screen", Bounds(64, -78, 177, 153), {88, 0}}),
+    [](const auto& instance) { return TestName(instance.param.what); });
 
 TEST_F(PopupGeometryTest, TheNextButtonCentreTruncatesTheHalf) {
   form->BasePanel->SetWidth(195);

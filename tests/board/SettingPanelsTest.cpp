@@ -49,7 +49,7 @@ TEST_F(SettingPanelsTest, IRQBoxAndJumpersFollowEachOther) {
   EXPECT_EQ(form->IRQ3->Top(), 58);
   EXPECT_EQ(form->Label32->Caption(), "7");
 
-  Choose(form->IRQBox, 3);  // IRQ5
+  Choose(form->IRQBox, 3);            // IRQ5
   MouseHarness::ClickOn(form->IRQ4);  // the open jumper labelled 10
   EXPECT_EQ(form->IRQBox->ItemIndex(), 5);
   EXPECT_EQ(form->IRQBox->Text(), "IRQ10");

@@ -31,8 +31,9 @@ class RandomInputTest : public BoardFormFixture {
   bool Chance(int percent) { return Pick(100) < percent; }
 
   std::vector<TBoardHighlight*> Circles() {
-    return {form->BaseHighlight, form->IRQHighlight, form->PPI2Highlight, form->BoardHighlight2,
-            form->ADHighlight, form->InterruptControlHighlight, form->BufferHighlight};
+    return {form->BaseHighlight,   form->IRQHighlight, form->PPI2Highlight,
+            form->BoardHighlight2, form->ADHighlight,  form->InterruptControlHighlight,
+            form->BufferHighlight};
   }
 
   std::vector<TPopupForm*> VisiblePopups() {
@@ -76,8 +77,8 @@ class RandomInputTest : public BoardFormFixture {
       if (Chance(40)) {
         MouseHarness::TypeInto(form->BaseEdit, RandomText().c_str());
       } else if (Chance(20)) {
-        static const Qt::Key keys[] = {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Home, Qt::Key_End, Qt::Key_V,
-                                       Qt::Key_A, Qt::Key_X, Qt::Key_Z};
+        static const Qt::Key keys[] = {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Home, Qt::Key_End,
+                                       Qt::Key_V,         Qt::Key_A,      Qt::Key_X,    Qt::Key_Z};
         form->BaseEdit->SetFocus();
         QTest::keyClick(form->BaseEdit->Handle(), keys[Pick(8)], Chance(50) ? Qt::ControlModifier : Qt::NoModifier);
       } else {
@@ -107,11 +108,19 @@ class RandomInputTest : public BoardFormFixture {
 
   void Step() {
     switch (Pick(10)) {
-      case 0: case 1: case 2: case 3: MoveSomewhere(); break;
-      case 4: case 5: MouseHarness::Click(); break;
-      case 6: case 7: UseAPopupControl(); break;
+      case 0:
+      case 1:
+      case 2:
+      case 3: MoveSomewhere(); break;
+      case 4:
+      case 5: MouseHarness::Click(); break;
+      case 6:
+      case 7: UseAPopupControl(); break;
       case 8: ChooseAMenuEntry(); break;
-      case 9: if (Chance(10)) form->SetSup->FHelpForm->Hide(); else MoveSomewhere(); break;
+      case 9:
+        if (Chance(10)) form->SetSup->FHelpForm->Hide();
+        else MoveSomewhere();
+        break;
     }
     Settle();
   }

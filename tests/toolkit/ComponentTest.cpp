@@ -15,8 +15,7 @@ namespace {
 // Writes its name into a shared log when destroyed.
 class Logged : public TComponent {
  public:
-  Logged(TComponent* owner, const std::string& name, std::vector<std::string>& log)
-      : TComponent(owner), FLog(log) {
+  Logged(TComponent* owner, const std::string& name, std::vector<std::string>& log) : TComponent(owner), FLog(log) {
     SetName(name);
   }
   ~Logged() override { FLog.push_back(Name()); }

@@ -51,7 +51,8 @@ std::string Bitmap(const Picture& picture) {
         const int size = picture.bitCount / 8;
         for (int c = 0; c < size; ++c) row[x * size + c] = static_cast<char>((pixel >> (8 * c)) & 0xFF);
       } else {
-        const auto index = static_cast<unsigned>(std::find(palette.begin(), palette.end(), pixel | 0xFF000000u) - palette.begin());
+        const auto index = static_cast<unsigned>(std::find(palette.begin(), palette.end(), pixel | 0xFF000000u) -
+                                                 palette.begin());
         const int perByte = 8 / picture.bitCount;
         row[x / perByte] = static_cast<char>(row[x / perByte] | index << (8 - picture.bitCount * (x % perByte + 1)));
       }
@@ -62,7 +63,8 @@ std::string Bitmap(const Picture& picture) {
   for (int y = picture.height - 1; y >= 0; --y) {
     std::string row(maskStride, '\0');
     for (int x = 0; x < picture.width; ++x)
-      if (qAlpha(picture.pixels[y * picture.width + x]) == 0) row[x / 8] = static_cast<char>(row[x / 8] | 0x80 >> (x % 8));
+      if (qAlpha(picture.pixels[y * picture.width + x]) == 0)
+        row[x / 8] = static_cast<char>(row[x / 8] | 0x80 >> (x % 8));
     out += row;
   }
   return out;
@@ -115,7 +117,8 @@ QImage Expected(const Picture& picture) {
 QImage Comparable(const QImage& image) { return image.convertToFormat(QImage::Format_ARGB32_Premultiplied); }
 
 QImage DecodedByQt(const std::string& icon) {
-  return Comparable(QImage::fromData(reinterpret_cast<const uchar*>(icon.data()), static_cast<int>(icon.size()), "ICO"));
+  return Comparable(
+      QImage::fromData(reinterpret_cast<const uchar*>(icon.data()), static_cast<int>(icon.size()), "ICO"));
 }
 
 QImage Decoded(const std::string& icon) { return DecodeIcon(icon.data(), icon.size()); }
@@ -130,9 +133,7 @@ TEST(IconImageTest, TheProgramsIconDecodesAsQtDecodesIt) {
 }
 
 TEST(IconImageTest, EveryDepthDecodesWithItsTransparency) {
-  const struct {
-    int bitCount, colours;
-  } cases[] = {{1, 2}, {4, 16}, {8, 15}, {24, 15}, {32, 15}};
+  const struct { int bitCount, colours; } cases[] = {{1, 2}, {4, 16}, {8, 15}, {24, 15}, {32, 15}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.bitCount);
     const Picture picture = Pattern(c.bitCount, c.colours);

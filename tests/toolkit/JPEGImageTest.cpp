@@ -36,8 +36,7 @@ std::string LoadError(const std::string& data, TJPEGImage* image = nullptr) {
 // The offset of the first marker ff kind.
 std::size_t FindMarker(const std::string& jpeg, unsigned char kind) {
   for (std::size_t i = 2; i + 1 < jpeg.size(); ++i)
-    if (static_cast<unsigned char>(jpeg[i]) == 0xFF && static_cast<unsigned char>(jpeg[i + 1]) == kind)
-      return i;
+    if (static_cast<unsigned char>(jpeg[i]) == 0xFF && static_cast<unsigned char>(jpeg[i + 1]) == kind) return i;
   return std::string::npos;
 }
 

@@ -13,7 +13,7 @@ struct Options {
   int width = 16, height = 16;
   int components = 3;
   J_COLOR_SPACE colorSpace = JCS_RGB;
-  bool progressive = false;  // libjpeg's standard progression (about 10 scans)
+  bool progressive = false;           // libjpeg's standard progression (about 10 scans)
   std::vector<jpeg_scan_info> scans;  // a scan script of our own, if not empty
 };
 
@@ -63,8 +63,8 @@ inline std::string Make(const Options& options) {
   while (info.next_scanline < info.image_height) {
     for (int x = 0; x < options.width; ++x)
       for (int c = 0; c < options.components; ++c)
-        row[x * options.components + c] =
-            static_cast<JSAMPLE>((x * 255 / options.width + c * 60 + info.next_scanline * 7) & 0xFF);
+        row[x * options.components + c] = static_cast<JSAMPLE>(
+            (x * 255 / options.width + c * 60 + info.next_scanline * 7) & 0xFF);
     JSAMPROW pointer = row.data();
     jpeg_write_scanlines(&info, &pointer, 1);
   }
@@ -79,8 +79,7 @@ inline std::string Make(const Options& options) {
 inline int CountScans(const std::string& jpeg) {
   int scans = 0;
   for (std::size_t i = 0; i + 1 < jpeg.size(); ++i)
-    if (static_cast<unsigned char>(jpeg[i]) == 0xFF && static_cast<unsigned char>(jpeg[i + 1]) == 0xDA)
-      ++scans;
+    if (static_cast<unsigned char>(jpeg[i]) == 0xFF && static_cast<unsigned char>(jpeg[i + 1]) == 0xDA) ++scans;
   return scans;
 }
 

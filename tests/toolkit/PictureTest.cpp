@@ -73,16 +73,15 @@ TEST(PictureTest, UnknownClassNameIsNamedInTheError) {
   std::string record = BoardPictureRecord();
   record.replace(1, 10, "TGIFImage_");
   EXPECT_EQ(ReadError(record), "Unknown picture format 'TGIFImage_'");
-  EXPECT_NE(ReadError(std::string(1, '\0') + "rest"), "");  // an empty class name
+  EXPECT_NE(ReadError(std::string(1, '\0') + "rest"), "");         // an empty class name
   EXPECT_NE(ReadError("\x0AtjpegImage" + record.substr(11)), "");  // class names are exact
 }
 
 TEST(PictureTest, EmptyOrTruncatedRecordsRaiseWithoutCrashing) {
   const std::string record = BoardPictureRecord();
   EXPECT_EQ(ReadError(""), "Stream read error");
-  for (std::size_t length : {std::size_t(1), std::size_t(5), std::size_t(11), std::size_t(13),
-                             std::size_t(15), std::size_t(16), std::size_t(1000), record.size() / 2,
-                             record.size() - 1})
+  for (std::size_t length : {std::size_t(1), std::size_t(5), std::size_t(11), std::size_t(13), std::size_t(15),
+                             std::size_t(16), std::size_t(1000), record.size() / 2, record.size() - 1})
     EXPECT_NE(ReadError(record.substr(0, length)), "") << "cut at " << length;
 }
 

@@ -7,8 +7,8 @@ TEST(RoundingTest, HalvesGoToEven) {
   const struct {
     double value;
     int expected;
-  } cases[] = {{0.5, 0},   {1.5, 2},   {2.5, 2},   {3.5, 4},   {4.5, 4},   {5.5, 6},
-               {-0.5, 0},  {-1.5, -2}, {-2.5, -2}, {-4.5, -4}, {-5.5, -6}, {1e6 + 0.5, 1000000}};
+  } cases[] = {{0.5, 0},  {1.5, 2},   {2.5, 2},   {3.5, 4},   {4.5, 4},   {5.5, 6},
+               {-0.5, 0}, {-1.5, -2}, {-2.5, -2}, {-4.5, -4}, {-5.5, -6}, {1e6 + 0.5, 1000000}};
   for (const auto& c : cases) EXPECT_EQ(RoundHalfEven(c.value), c.expected) << c.value;
 }
 

@@ -32,16 +32,16 @@ std::string HelpDocumentRtf() {
          "{\\fonttbl{\\f0\\fswiss\\fprq2\\fcharset0 Verdana;}}"
          "{\\colortbl\\red64\\green64\\blue64;\\red255\\green255\\blue64;"
          "\\red64\\green64\\blue255;\\red255\\green64\\blue64;}"
-         "\\viewkind4\\uc1\\pard\\f0\\fs32\\cf0 " + crlf +
-         "{\\b BRAXO MX-3348E Series Settings Program}\\par\\par\\fs24 " + crlf +
+         "\\viewkind4\\uc1\\pard\\f0\\fs32\\cf0 " +
+         crlf + "{\\b BRAXO MX-3348E Series Settings Program}\\par\\par\\fs24 " + crlf +
          "This program will help you configure the option jumpers and settings associated with "
          "this product. You should have the product in-hand when first using this program."
-         "\\par\\par " + crlf +
+         "\\par\\par " +
+         crlf +
          "{\\cf1\\fs24\\b Yellow circles} provide information on configuring jumpers and "
-         "switches.\\par\\par " + crlf +
-         "{\\cf2\\fs24\\b Blue circles} are informational only. ...\\par\\par " + crlf +
-         "{\\cf3\\fs24\\b Red circles} handle calibration ...\\par\\par " + crlf +
-         "}" + crlf;
+         "switches.\\par\\par " +
+         crlf + "{\\cf2\\fs24\\b Blue circles} are informational only. ...\\par\\par " + crlf +
+         "{\\cf3\\fs24\\b Red circles} handle calibration ...\\par\\par " + crlf + "}" + crlf;
 }
 
 // What the reader decides about a character's appearance.
@@ -52,8 +52,7 @@ struct Look {
   QString family;  // empty: the document's own font
 
   bool operator==(const Look& other) const {
-    return bold == other.bold && pointSize == other.pointSize && color == other.color &&
-           family == other.family;
+    return bold == other.bold && pointSize == other.pointSize && color == other.color && family == other.family;
   }
 };
 
@@ -85,8 +84,7 @@ Look LookAt(const QTextDocument& document, int position) {
 }
 
 // Every character of the first occurrence of text must have the expected look.
-::testing::AssertionResult HasLook(const QTextDocument& document, const QString& text,
-                                   const Look& expected) {
+::testing::AssertionResult HasLook(const QTextDocument& document, const QString& text, const Look& expected) {
   const QTextCursor found = document.find(text, 0, QTextDocument::FindCaseSensitively);
   if (found.isNull()) {
     return ::testing::AssertionFailure() << "\"" << text.toStdString() << "\" not found";
@@ -94,9 +92,8 @@ Look LookAt(const QTextDocument& document, int position) {
   for (int position = found.selectionStart(); position < found.selectionEnd(); ++position) {
     const Look look = LookAt(document, position);
     if (!(look == expected)) {
-      return ::testing::AssertionFailure()
-             << "character " << position - found.selectionStart() << " of \""
-             << text.toStdString() << "\" is " << look << ", expected " << expected;
+      return ::testing::AssertionFailure() << "character " << position - found.selectionStart() << " of \""
+                                           << text.toStdString() << "\" is " << look << ", expected " << expected;
     }
   }
   return ::testing::AssertionSuccess();
@@ -140,10 +137,8 @@ TEST_F(HelpDocumentTest, ReplacesTheContentWithTheParagraphsInOrder) {
 
 TEST_F(HelpDocumentTest, GivesEachPartItsLook) {
   const QColor darkGrey(64, 64, 64);
-  EXPECT_TRUE(HasLook(document_, "BRAXO MX-3348E Series Settings Program",
-                      {true, 16, darkGrey, "Verdana"}));
-  EXPECT_TRUE(HasLook(document_, "This program will help you configure",
-                      {false, 12, darkGrey, "Verdana"}));
+  EXPECT_TRUE(HasLook(document_, "BRAXO MX-3348E Series Settings Program", {true, 16, darkGrey, "Verdana"}));
+  EXPECT_TRUE(HasLook(document_, "This program will help you configure", {false, 12, darkGrey, "Verdana"}));
   EXPECT_TRUE(HasLook(document_, "Yellow circles", {true, 12, QColor(255, 255, 64), "Verdana"}));
   // The colour and weight of a group end with it.
   EXPECT_TRUE(HasLook(document_, " provide information", {false, 12, darkGrey, "Verdana"}));
@@ -169,8 +164,7 @@ TEST(RtfReaderTest, KeepsTheReadableTextOfUnusualAndBrokenInput) {
       {"hex escape cut off at the end", "ab\\'4", "ab"},
       {"hex escape with one digit", "ab\\'4xyz", "abxyz"},
       {"hex escape", "caf\\'e9", QStringLiteral("caf\u00e9")},
-      {"code page 1252 escapes", "\\'80 \\'93q\\'94 \\'97",
-       QStringLiteral("\u20ac \u201cq\u201d \u2014")},
+      {"code page 1252 escapes", "\\'80 \\'93q\\'94 \\'97", QStringLiteral("\u20ac \u201cq\u201d \u2014")},
       {"code page 1252 text", "caf\xe9 \x85", QStringLiteral("caf\u00e9 \u2026")},
       {"dashes", "a\\emdash b\\endash c", QStringLiteral("a\u2014b\u2013c")},
       {"escaped braces and backslash", "\\{ \\} \\\\", "{ } \\"},
@@ -179,11 +173,9 @@ TEST(RtfReaderTest, KeepsTheReadableTextOfUnusualAndBrokenInput) {
       {"one space ends a control word", "\\b  two", " two"},
       {"unknown control words", "\\foo12 text\\bar", "text"},
       {"ignorable destination", "{\\*\\generator Riched20;}text", "text"},
-      {"ignorable destination with groups and escapes", "{\\*\\mystery {\\b in} \\'41}after",
-       "after"},
+      {"ignorable destination with groups and escapes", "{\\*\\mystery {\\b in} \\'41}after", "after"},
       {"destination without text", "{\\info{\\title Secret}}shown", "shown"},
-      {"tables show no text", "{\\fonttbl{\\f0\\fnil Arial;}}{\\colortbl;\\red1;}shown",
-       "shown"},
+      {"tables show no text", "{\\fonttbl{\\f0\\fnil Arial;}}{\\colortbl;\\red1;}shown", "shown"},
       {"binary data with braces", "{\\pict\\bin4 }}}}x}after", "after"},
       {"binary data longer than the input", "a\\bin99999999999 bcd", "a"},
       {"paragraphs", "one\\par two\\\r\nthree", "one\ntwo\nthree"},
@@ -196,8 +188,7 @@ TEST(RtfReaderTest, KeepsTheReadableTextOfUnusualAndBrokenInput) {
       {"fallback ends with its group", "{\\uc3\\u233 a}b", QStringLiteral("\u00e9b")},
       {"surrogate pair", "\\u-10179?\\u-8704?", QStringLiteral("\U0001F600")},
       {"lone surrogate", "\\u-10179?x", QStringLiteral("\ufffdx")},
-      {"5000 nested groups", Repeat("{", 5000) + "deep" + Repeat("}", 5000) + "after",
-       "deepafter"},
+      {"5000 nested groups", Repeat("{", 5000) + "deep" + Repeat("}", 5000) + "after", "deepafter"},
       {"huge parameter", "\\fs99999999999 big", "big"},
   };
   for (const TextCase& c : cases) {
@@ -226,8 +217,7 @@ TEST(RtfReaderTest, ResolvesLooksFromTablesAndGroups) {
       {"font number", "\\f0 arial", "arial", {false, 12, QColor(), "Arial"}},
       {"unknown font number", "\\f9 nine", "nine", {false, 12, QColor(), "Verdana"}},
       {"colour", "\\cf1 red", "red", {false, 12, red, "Verdana"}},
-      {"components out of range", "\\cf2 clamped", "clamped",
-       {false, 12, QColor(255, 0, 0), "Verdana"}},
+      {"components out of range", "\\cf2 clamped", "clamped", {false, 12, QColor(255, 0, 0), "Verdana"}},
       {"auto entry", "\\cf1 red\\cf0 auto", "auto", {false, 12, QColor(), "Verdana"}},
       {"colour index past the table", "\\cf3 past", "past", {false, 12, QColor(), "Verdana"}},
       {"negative colour index", "\\cf-1 negative", "negative", {false, 12, QColor(), "Verdana"}},
@@ -236,16 +226,16 @@ TEST(RtfReaderTest, ResolvesLooksFromTablesAndGroups) {
       {"huge size", "\\fs99999999999 huge", "huge", {false, 1638, QColor(), "Verdana"}},
       {"zero size", "\\fs0 zero", "zero", {false, 1, QColor(), "Verdana"}},
       {"negative size", "\\fs-40 negative", "negative", {false, 1, QColor(), "Verdana"}},
-      {"plain resets", "\\b\\fs40\\cf1\\f0 x\\plain reset", "reset",
-       {false, 12, QColor(), "Verdana"}},
-      {"group ends restore", "\\cf1{\\b\\fs40\\cf0\\f0 in}out", "out",
-       {false, 12, red, "Verdana"}},
-      {"extra closing braces keep the outer look", "\\cf1{\\b in}}}}out", "out",
-       {false, 12, red, "Verdana"}},
-      {"inside 5000 nested groups", "\\cf1" + Repeat("{\\b ", 5000) + "deep" + Repeat("}", 5000),
-       "deep", {true, 12, red, "Verdana"}},
+      {"plain resets", "\\b\\fs40\\cf1\\f0 x\\plain reset", "reset", {false, 12, QColor(), "Verdana"}},
+      {"group ends restore", "\\cf1{\\b\\fs40\\cf0\\f0 in}out", "out", {false, 12, red, "Verdana"}},
+      {"extra closing braces keep the outer look", "\\cf1{\\b in}}}}out", "out", {false, 12, red, "Verdana"}},
+      {"inside 5000 nested groups",
+       "\\cf1" + Repeat("{\\b ", 5000) + "deep" + Repeat("}", 5000),
+       "deep",
+       {true, 12, red, "Verdana"}},
       {"after 5000 nested groups",
-       "{\\cf1" + Repeat("{\\b\\cf0 ", 5000) + "deep" + Repeat("}", 5000) + "after}", "after",
+       "{\\cf1" + Repeat("{\\b\\cf0 ", 5000) + "deep" + Repeat("}", 5000) + "after}",
+       "after",
        {false, 12, red, "Verdana"}},
   };
   for (const LookCase& c : cases) {

@@ -60,8 +60,6 @@ QStringList ComboAccessible::actionNames() const { return {showMenuAction(), pre
 
 void ComboAccessible::doAction(const QString& action) {
   if (action != showMenuAction() && action != pressAction()) return;
-  if (Box()->view()->isVisible())
-    Box()->hidePopup();
-  else
-    Box()->showPopup();
+  if (Box()->view()->isVisible()) Box()->hidePopup();
+  else Box()->showPopup();
 }

@@ -42,8 +42,7 @@ bool EventHub::eventFilter(QObject* watched, QEvent* event) {
       // Only a whole window tells that the mouse left it; a widget inside hands over to its parent.
       if (widget->isWindow()) CallSafely(nullptr, [&] { MouseTracker::Instance().Track(nullptr); });
       break;
-    default:
-      break;
+    default: break;
   }
   return false;
 }

@@ -39,10 +39,9 @@ constexpr char16_t kParagraphSeparator = 0x2029;
 
 // Code page 1252 differs from Latin-1 only in 0x80-0x9F; the five unused bytes keep their value.
 constexpr std::array<char16_t, 32> kWindows1252From0x80 = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 char16_t FromWindows1252(unsigned char byte) {
   if (byte >= 0x80 && byte <= 0x9F) return kWindows1252From0x80[byte - 0x80];
@@ -69,8 +68,7 @@ char16_t UnicodeUnit(int parameter) {
 // Characters the document must not receive: controls other than tab, and the code units that
 // QTextDocument uses internally to mark frames and objects.
 bool IsUnwantedInDocument(char16_t c) {
-  return (c < 0x20 && c != u'\t') || c == 0xFDD0 || c == 0xFDD1 || c == 0xFFFC || c == 0xFFFE ||
-         c == 0xFFFF;
+  return (c < 0x20 && c != u'\t') || c == 0xFDD0 || c == 0xFDD1 || c == 0xFFFC || c == 0xFFFE || c == 0xFFFF;
 }
 
 // Half-surrogates that lost their partner would make the run invalid UTF-16.
@@ -89,9 +87,8 @@ enum class Destination { Text, FontTable, ColorTable, Skip };
 
 // Destinations that hold no visible text, skipped even without the \* marker.
 bool IsNonTextDestination(std::string_view word) {
-  static constexpr std::string_view kWords[] = {
-      "stylesheet", "info", "pict", "object", "header", "footer", "footnote",
-      "listtable", "listoverridetable"};
+  static constexpr std::string_view kWords[] = {"stylesheet", "info",     "pict",      "object",           "header",
+                                                "footer",     "footnote", "listtable", "listoverridetable"};
   return std::find(std::begin(kWords), std::end(kWords), word) != std::end(kWords);
 }
 
@@ -102,8 +99,8 @@ struct CharacterStyle {
   int fontNumber = -1;  // -1: the \deff font
 
   bool operator==(const CharacterStyle& other) const {
-    return bold == other.bold && halfPoints == other.halfPoints &&
-           colorIndex == other.colorIndex && fontNumber == other.fontNumber;
+    return bold == other.bold && halfPoints == other.halfPoints && colorIndex == other.colorIndex &&
+           fontNumber == other.fontNumber;
   }
   bool operator!=(const CharacterStyle& other) const { return !(*this == other); }
 };
@@ -252,8 +249,8 @@ std::optional<int> RtfParser::ReadParameter() {
   while (!AtEnd() && IsDigit(Peek())) {
     value = std::min(value * 10 + (rtf_[position_++] - '0'), kLimit);
   }
-  return static_cast<int>(std::clamp(negative ? -value : value, static_cast<long long>(INT_MIN),
-                                     static_cast<long long>(INT_MAX)));
+  return static_cast<int>(
+      std::clamp(negative ? -value : value, static_cast<long long>(INT_MIN), static_cast<long long>(INT_MAX)));
 }
 
 void RtfParser::ReadHexEscape() {
@@ -364,8 +361,7 @@ void RtfParser::HandleTextWord(const ControlWord& word) {
   } else if (name == "b") {
     style.bold = word.ParameterOr(1) != 0;
   } else if (name == "fs") {
-    style.halfPoints = std::clamp(word.ParameterOr(kDefaultHalfPoints), kMinHalfPoints,
-                                  kMaxHalfPoints);
+    style.halfPoints = std::clamp(word.ParameterOr(kDefaultHalfPoints), kMinHalfPoints, kMaxHalfPoints);
   } else if (name == "cf") {
     style.colorIndex = word.ParameterOr(0);
   } else if (name == "f") {

@@ -33,12 +33,9 @@ std::optional<TFrameExtents>& KnownFrame(TWindowKind kind, bool owned) {
 
 Qt::WindowFlags FlagsOf(TWindowKind kind) {
   switch (kind) {
-    case TWindowKind::Tool:
-      return Qt::Tool;
-    case TWindowKind::Dialog:
-      return Qt::Dialog;
-    case TWindowKind::Normal:
-      break;
+    case TWindowKind::Tool: return Qt::Tool;
+    case TWindowKind::Dialog: return Qt::Dialog;
+    case TWindowKind::Normal: break;
   }
   return Qt::Window;
 }
@@ -80,8 +77,7 @@ std::vector<uint32_t> Property(xcb_connection_t* c, xcb_window_t window, xcb_ato
 }
 
 bool WindowManagerSupports(xcb_connection_t* c, const char* what) {
-  const std::vector<uint32_t> supported =
-      Property(c, RootOf(c), Atom(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM);
+  const std::vector<uint32_t> supported = Property(c, RootOf(c), Atom(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM);
   return std::find(supported.begin(), supported.end(), Atom(c, what)) != supported.end();
 }
 
@@ -237,8 +233,8 @@ void SkipTaskbar(QWidget* window) {
     const xcb_atom_t atom = Atom(c, wanted);
     if (std::find(states.begin(), states.end(), atom) == states.end()) states.push_back(atom);
   }
-  xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, state, XCB_ATOM_ATOM, 32,
-                      static_cast<uint32_t>(states.size()), states.data());
+  xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, state, XCB_ATOM_ATOM, 32, static_cast<uint32_t>(states.size()),
+                      states.data());
   xcb_flush(c);
 }
 

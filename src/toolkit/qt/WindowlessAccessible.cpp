@@ -51,10 +51,8 @@ std::function<void(QAccessibleEvent*)>& TestListener() {
 }
 
 void Deliver(QAccessibleEvent& event) {
-  if (TestListener())
-    TestListener()(&event);
-  else
-    QAccessible::updateAccessibility(&event);
+  if (TestListener()) TestListener()(&event);
+  else QAccessible::updateAccessibility(&event);
 }
 
 std::vector<TControl*>& PendingAnnouncements() {
@@ -70,14 +68,14 @@ QAccessible::Role RoleOf(TAccessibleRole role) {
     case arStaticText: return QAccessible::StaticText;
     case arPane: return QAccessible::Pane;
     case arGraphic: return QAccessible::Graphic;
-    case arClient: default: return QAccessible::Client;
+    case arClient:
+    default: return QAccessible::Client;
   }
 }
 
 // The interface of a windowed control's widget, if it has one yet.
 QAccessibleInterface* WidgetInterface(TWinControl* control) {
-  return control && control->HandleAllocated() ? QAccessible::queryAccessibleInterface(control->Handle())
-                                                : nullptr;
+  return control && control->HandleAllocated() ? QAccessible::queryAccessibleInterface(control->Handle()) : nullptr;
 }
 
 class WindowlessAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
