@@ -33,6 +33,8 @@ CIRCLES = [
 ]
 CIRCLE = {title: (rect, panel) for title, rect, panel in CIRCLES}
 MEMO_HEIGHT = 58
+STORED_MAIN_SIZE = (981, 682)
+MOVED_MAIN_PLACE = (150, 60)
 STARTUP_RUNS = 30
 # Scenarios run on a screen of more device pixels per pixel, with that scale factor.
 SCALED = {"scale_factor_two": 2, "scale_factor_one_and_a_half": 1.5}
@@ -98,30 +100,36 @@ class Session:
         self.screen = (int(screen[0] * scale), int(screen[1] * scale))
         self.processes = []
         self.groups = []
-        read_end, write_end = os.pipe()
-        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
-                                 "%dx%dx24" % self.screen, "-nolisten", "tcp"],
-                                pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.processes.append(xvfb)
-        os.close(write_end)
-        with os.fdopen(read_end) as f:
-            number = f.readline().strip()
-        self.env = dict(os.environ, DISPLAY=":" + number, QT_QPA_PLATFORM="xcb", QT_SCALE_FACTOR=str(scale))
-        self.env.pop("WAYLAND_DISPLAY", None)
-        command = WINDOW_MANAGERS[window_manager]
-        if command:
-            # A home of its own, so that no earlier configuration of the window manager counts.
-            self.home = tempfile.TemporaryDirectory()
-            # A session of its own: whatever it starts (a bus, helpers) ends with it.
-            manager = subprocess.Popen(command, env=dict(self.env, HOME=self.home.name),
-                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
-            self.processes.append(manager)
-            self.groups.append(manager.pid)
-            wait_for(lambda: "window id" in self.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"),
-                     window_manager + " to manage the screen", timeout=20)
-            # The check window comes first; the rest of its set-up follows at once.
-            time.sleep(0.5)
-        self.start_program()
+        try:
+            read_end, write_end = os.pipe()
+            xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
+                                     "%dx%dx24" % self.screen, "-nolisten", "tcp"],
+                                    pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            self.processes.append(xvfb)
+            os.close(write_end)
+            with os.fdopen(read_end) as f:
+                number = f.readline().strip()
+            self.env = dict(os.environ, DISPLAY=":" + number, QT_QPA_PLATFORM="xcb", QT_SCALE_FACTOR=str(scale))
+            self.env.pop("WAYLAND_DISPLAY", None)
+            command = WINDOW_MANAGERS[window_manager]
+            if command:
+                # A home of its own, so that no earlier configuration of the window manager counts.
+                self.home = tempfile.TemporaryDirectory()
+                # A session of its own: whatever it starts (a bus, helpers) ends with it.
+                manager = subprocess.Popen(command, env=dict(self.env, HOME=self.home.name),
+                                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
+                self.processes.append(manager)
+                self.groups.append(manager.pid)
+                # Some start a settings service on their bus first, which takes long on a busy machine.
+                wait_for(lambda: "window id" in self.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"),
+                         window_manager + " to manage the screen", timeout=40)
+                # The check window comes first; the rest of its set-up follows at once.
+                time.sleep(0.5)
+            self.start_program()
+        except BaseException:
+            # Whatever started before the failure ends with it.
+            self.close()
+            raise
 
     def restart(self):
         """Ends the program and starts it again on the same display."""
@@ -488,6 +496,26 @@ def window_manager(s):
         wait_for(lambda: not s.window(title), "the popup of %s to close" % title)
 
 
+def moved_main_window(s):
+    """The user restores the main window to its own size and moves it: popups open beside the
+    board where it now is."""
+    s.dismiss_help()
+    s.run("wmctrl", "-r", "Setup", "-b", "remove,maximized_vert,maximized_horz")
+    wait_for(lambda: s.main_frame_size() == STORED_MAIN_SIZE,
+             "the restored main window to take its stored size, frame included (it is %s)" % (s.main_frame_size(),))
+    before = s.geometry(s.window("Setup"))["outer"][:2]
+    s.run("wmctrl", "-r", "Setup", "-e", "0,%d,%d,-1,-1" % MOVED_MAIN_PLACE)
+    wait_for(lambda: s.geometry(s.window("Setup"))["outer"][:2] != before, "the main window to move")
+    time.sleep(0.3)
+    origin = s.board_origin(s.screenshot("moved"))
+    for title in ("IRQ Level", "I/O Buffer Jumper"):
+        s.move(*s.circle_centre(origin, title))
+        check_popup_geometry(s, title)
+        s.screenshot("moved-" + re.sub(r"\W+", "-", title.lower()))
+        s.move(*s.empty_spot())
+        wait_for(lambda: not s.window(title), "the popup of %s to close" % title)
+
+
 def no_window_manager(s):
     """On a bare X server nothing activates the main window; the program still prepares."""
     wait_for(lambda: s.window(HELP_TITLE), "the help window to open by itself")
@@ -556,17 +584,20 @@ def main():
     manager = sys.argv[4] if len(sys.argv) > 4 else "openbox"
     output = os.path.join(output, scenario if manager == "openbox" else scenario + "-" + manager)
     os.makedirs(output, exist_ok=True)
-    session = Session(program, output, SCALED.get(scenario, 1), SCREENS.get(scenario, SCREEN), manager)
+    session = None
     try:
+        session = Session(program, output, SCALED.get(scenario, 1), SCREENS.get(scenario, SCREEN), manager)
         globals()[scenario](session)
         check(session.app.poll() is None or scenario == "exit_with_windows_open",
               "the program ended by itself")
     except Failure as failure:
-        session.screenshot("failure")
+        if session:
+            session.screenshot("failure")
         print("FAILED: %s (screenshots in %s)" % (failure, output))
         return 1
     finally:
-        session.close()
+        if session:
+            session.close()
     print("passed: " + scenario)
     return 0
 
