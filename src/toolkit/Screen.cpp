@@ -20,12 +20,7 @@ int TScreen::Height() const {
   return screen ? screen->geometry().height() : 0;
 }
 
-TRect TScreen::WorkAreaRect() const {
-  QScreen* screen = QGuiApplication::primaryScreen();
-  if (!screen) return {};
-  QRect area = screen->availableGeometry();
-  return Bounds(area.x(), area.y(), area.width(), area.height());
-}
+TRect TScreen::WorkAreaRect() const { return WindowSystem::WorkAreaOf(nullptr); }
 
 TRect TScreen::WorkAreaOf(TForm* form) const {
   return WindowSystem::WorkAreaOf(form && form->HandleAllocated() ? form->Handle() : nullptr);

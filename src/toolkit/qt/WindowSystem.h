@@ -49,7 +49,8 @@ void Activate(QWidget* window);
 // Keeps a tool window off the taskbar and the pager. Window managers forget this whenever the
 // window is hidden, so it is asked again before every show.
 void SkipTaskbar(QWidget* window);
-// The work area (screen less panels) of the screen that holds most of the window.
+// The work area (screen less panels) of the screen that holds most of the window; with no
+// window, of the primary screen.
 TRect WorkAreaOf(QWidget* window);
 
 }  // namespace WindowSystem
