@@ -174,7 +174,9 @@ void TForm::BoundsChanged() {
 }
 
 void TForm::PeerGeometryChanged() {
-  if (!FPeer) return;
+  // Where a hidden window sits is the window manager's business (some leave a withdrawn window
+  // where its frame was); the form keeps the place it will be shown at.
+  if (!FPeer || !FPeer->isVisible()) return;
   // A report the window system gives while it maps the window can be transient: only a
   // believable frame replaces the one the form has.
   TFrameExtents shown;
@@ -255,6 +257,7 @@ void TForm::VisibleChanged() {
   } else {
     FShowingFrame = Frame();
     FShowingBounds = BoundsRect();
+    WindowSystem::Place(FPeer, FShowingBounds, Frame());
     FPeer->show();
   }
   // As on the platform, showing a form activates it.

@@ -193,9 +193,11 @@ class Session:
     def active_window(self):
         return self.run("xdotool", "getactivewindow").strip()
 
-    def screenshot(self, name):
+    def screenshot(self, name, window="root"):
+        """The screen as shown, or what one window drew (a compositing window manager shows it
+        later, in its own time)."""
         path = os.path.join(self.output, name + ".png")
-        self.run("import", "-window", "root", path)
+        self.run("import", "-window", window, path)
         ppm = tempfile.NamedTemporaryFile(suffix=".ppm", delete=False).name
         self.run("convert", path, ppm)
         image = Image(ppm)
@@ -482,7 +484,9 @@ def window_manager(s):
         popup = wait_for(lambda: s.window("Base Address"), "the hovered circle's popup")
         wait_for(lambda: s.active_window() == popup, "the popup shown by a %s hover to be active" % attempt)
         time.sleep(0.2)
-        closeness = yellowest(s.screenshot("hover-" + attempt), origin, "Base Address")
+        main = s.geometry(s.window("Setup"))["client"]
+        drawn = s.screenshot("hover-" + attempt, s.window("Setup"))
+        closeness = yellowest(drawn, (origin[0] - main[0], origin[1] - main[1]), "Base Address")
         check(closeness <= 16, "the circle does not glow after the %s hover (%d from yellow)" % (attempt, closeness))
         s.move(*s.empty_spot())
         wait_for(lambda: not s.window("Base Address"), "the popup to close when the mouse leaves")
