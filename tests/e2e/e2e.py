@@ -142,7 +142,9 @@ class Session:
         self.app = subprocess.Popen([self.program], env=self.env,
                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.processes.append(self.app)
-        wait_for(lambda: self.window("Setup"), "the main window")
+        # Its id stays for the program's life; a search can miss it while the window manager
+        # destroys another window's frame under the search's feet.
+        self.main_window = wait_for(lambda: self.window("Setup"), "the main window")
 
     def close(self):
         for process in reversed(self.processes):
@@ -219,13 +221,13 @@ class Session:
 
     # Where things are.
     def main_frame_size(self):
-        return self.geometry(self.window("Setup"))["outer"][2:]
+        return self.geometry(self.main_window)["outer"][2:]
 
     def board_origin(self, image):
         """The photograph's top-left corner on the screen, found in a screenshot: the first row
         of the main window that is green across the middle of the picture (the board's solder
         mask; the menu bar is grey and the header's letters leave gaps)."""
-        client = self.geometry(self.window("Setup"))["client"]
+        client = self.geometry(self.main_window)["client"]
         centre_x = client[0] + client[2] // 2
         greenish = lambda colour: colour[1] - colour[0] > 20
         top = next(y for y in range(client[1], image.height)
@@ -239,7 +241,7 @@ class Session:
         place in the main window moved as far as the picture, kept on the work area. frame is
         the width and height the window manager's frame adds to the client area."""
         (_, panel) = CIRCLE[title]
-        main_left, main_top, width, height = self.geometry(self.window("Setup"))["outer"]
+        main_left, main_top, width, height = self.geometry(self.main_window)["outer"]
         board_left = (width - BOARD_SIZE[0]) // 2
         board_top = (height - BOARD_SIZE[1]) // 2
         left = main_left + board_left - (BOARD_DESIGN_PLACE[0] - panel[0])
@@ -289,7 +291,7 @@ class Session:
 
     def empty_spot(self):
         """A spot of the main window beside its header, where neither circles nor popups lie."""
-        client = self.geometry(self.window("Setup"))["client"]
+        client = self.geometry(self.main_window)["client"]
         return client[0] + client[2] - 10, client[1] + 30
 
 
@@ -334,11 +336,11 @@ def address_jumpers(image, client):
 def startup(s):
     width, height = s.main_frame_size()
     check((width, height) == SCREEN, "main window is %dx%d, not maximised" % (width, height))
-    check("MAXIMIZED" in s.run("xprop", "-id", s.window("Setup"), "_NET_WM_STATE"), "not maximised")
+    check("MAXIMIZED" in s.run("xprop", "-id", s.main_window, "_NET_WM_STATE"), "not maximised")
     wait_for(lambda: s.window(HELP_TITLE), "the help window to open by itself")
     image = s.screenshot("startup")
     left, top = s.board_origin(image)
-    client = s.geometry(s.window("Setup"))["client"]
+    client = s.geometry(s.main_window)["client"]
     check(left == client[0] + (width - BOARD_SIZE[0]) // 2,
           "picture at x %d, expected centred in the window" % left)
     # Bare solder mask between the top connector and the chips, above the help window.
@@ -470,7 +472,7 @@ def window_manager(s):
     wholly on the work area."""
     help_window = wait_for(lambda: s.window(HELP_TITLE), "the help window to open by itself")
     wait_for(lambda: s.active_window() == help_window, "the help window to be active")
-    main, shown = s.geometry(s.window("Setup"))["outer"], s.geometry(help_window)["outer"]
+    main, shown = s.geometry(s.main_window)["outer"], s.geometry(help_window)["outer"]
     for axis in (0, 1):
         expected = main[axis] + (main[axis + 2] - shown[axis + 2]) // 2
         check(abs(shown[axis] - expected) <= 1, "help window at %s, not centred on %s" % (shown, main))
@@ -484,8 +486,8 @@ def window_manager(s):
         popup = wait_for(lambda: s.window("Base Address"), "the hovered circle's popup")
         wait_for(lambda: s.active_window() == popup, "the popup shown by a %s hover to be active" % attempt)
         time.sleep(0.2)
-        main = s.geometry(s.window("Setup"))["client"]
-        drawn = s.screenshot("hover-" + attempt, s.window("Setup"))
+        main = s.geometry(s.main_window)["client"]
+        drawn = s.screenshot("hover-" + attempt, s.main_window)
         closeness = yellowest(drawn, (origin[0] - main[0], origin[1] - main[1]), "Base Address")
         check(closeness <= 16, "the circle does not glow after the %s hover (%d from yellow)" % (attempt, closeness))
         s.move(*s.empty_spot())
@@ -507,9 +509,9 @@ def moved_main_window(s):
     s.run("wmctrl", "-r", "Setup", "-b", "remove,maximized_vert,maximized_horz")
     wait_for(lambda: s.main_frame_size() == STORED_MAIN_SIZE,
              "the restored main window to take its stored size, frame included (it is %s)" % (s.main_frame_size(),))
-    before = s.geometry(s.window("Setup"))["outer"][:2]
+    before = s.geometry(s.main_window)["outer"][:2]
     s.run("wmctrl", "-r", "Setup", "-e", "0,%d,%d,-1,-1" % MOVED_MAIN_PLACE)
-    wait_for(lambda: s.geometry(s.window("Setup"))["outer"][:2] != before, "the main window to move")
+    wait_for(lambda: s.geometry(s.main_window)["outer"][:2] != before, "the main window to move")
     time.sleep(0.3)
     origin = s.board_origin(s.screenshot("moved"))
     for title in ("IRQ Level", "I/O Buffer Jumper"):
@@ -565,7 +567,7 @@ def scale_factor_two(s):
         check(all(near(pixel, colour) for pixel in block), "jumper A%d shows %s" % (bit, block))
     width = s.main_frame_size()[0]
     # The photograph, away from the circles: its detail is finer than a pixel.
-    centre_x = s.geometry(s.window("Setup"))["client"][0] + width // 2
+    centre_x = s.geometry(s.main_window)["client"][0] + width // 2
     top = next(y for y in range(120, image.height) if not near(image.pixel(centre_x, y), (255, 255, 255), 40))
     right = next(x for x in range(image.width - 1, 0, -1) if not near(image.pixel(x, top + 500), (255, 255, 255), 40))
     left = right + 1 - 2 * BOARD_SIZE[0]
