@@ -104,7 +104,8 @@ void TBoardImage::PaintWindow(TCanvas& canvas) {
     FDesignPosRecorded = true;
   }
   if (FCenterOnForm && !Designing() && Parent()) {
-    SetLeft((Parent()->Width() - Width()) / 2);
+    // Centred in the parent's unscrolled client area: a scrolled view keeps its place.
+    SetLeft((Parent()->Width() - Width()) / 2 - Parent()->HorzScrollPosition());
     SetTop((Parent()->Height() - Height()) / 2);
   }
   if (!FOpaque) TWinControl::PaintWindow(canvas);  // the panel face, without bevels or caption

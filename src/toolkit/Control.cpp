@@ -62,6 +62,7 @@ void TControl::ChangeBounds(int left, int top, int width, int height) {
   BoundsChanged();
   Invalidate();
   if (FParent && FAlign != alNone && !FUpdatingBounds) FParent->Realign();
+  if (FParent && FAlign == alNone) FParent->ControlBoundsChanged();
 }
 
 void TControl::SetClientWidth(int value) { SetWidth(value + (Width() - ClientWidth())); }

@@ -58,8 +58,10 @@ TControl* TForm::ControlAtFormPoint(TPoint clientPoint) {
 int TForm::ClientWidth() const { return Width() - Frame().Width(); }
 
 int TForm::ClientHeight() const {
-  const int menuHeight = FPeer ? static_cast<FormWindow*>(FPeer)->MenuBarHeight() : 0;
-  return Height() - Frame().Height() - menuHeight;
+  const auto* window = static_cast<FormWindow*>(FPeer);
+  const int menuHeight = window ? window->MenuBarHeight() : 0;
+  const int scrollBarHeight = window ? window->HorzScrollBarHeight() : 0;
+  return Height() - Frame().Height() - menuHeight - scrollBarHeight;
 }
 
 const TFrameExtents& TForm::Frame() const {

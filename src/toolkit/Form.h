@@ -31,9 +31,15 @@ class TForm : public TWinControl {
   TPosition Position() const { return FPosition; }
   void SetPosition(TPosition value) { FPosition = value; }
   bool AutoScroll() const { return FAutoScroll; }
-  void SetAutoScroll(bool value) { FAutoScroll = value; }
+  void SetAutoScroll(bool value);
   bool VertScrollBarVisible() const { return FVertScrollBarVisible; }
   void SetVertScrollBarVisible(bool value) { FVertScrollBarVisible = value; }
+  // With auto-scroll, a horizontal scroll bar appears while the controls reach past the client
+  // area on either side; scrolling moves them. The position is the view's left edge in the
+  // unscrolled client coordinates, and can be negative.
+  int HorzScrollPosition() const override { return FHorzScrollPosition; }
+  void ScrollHorzTo(int position);
+  void ControlBoundsChanged() override;
   // Fits the client area to the child controls once, as turning auto-size on and off does.
   void SetAutoSize(bool value) override;
 
@@ -84,6 +90,7 @@ class TForm : public TWinControl {
   void BoundsChanged() override;
   void VisibleChanged() override;
   void TextChanged() override;
+  void AlignControls(TRect& rect) override;
 
  private:
   bool IsMainForm() const;
@@ -96,6 +103,7 @@ class TForm : public TWinControl {
   // Puts the form where its Position says, at its present size.
   void ApplyPosition();
   void TakeCorrectedFrame(const TFrameExtents& expected, const TFrameExtents& shown);
+  void UpdateHorzScrollBar();
   FormWindow* Window();
   TMainMenu* FMenu = nullptr;
   TWindowState FWindowState = wsNormal;
@@ -104,6 +112,8 @@ class TForm : public TWinControl {
   TPosition FPosition = poDefaultPosOnly;
   bool FAutoScroll = true;
   bool FVertScrollBarVisible = true;
+  int FHorzScrollPosition = 0;
+  bool FScrolling = false;
   bool FShownOnce = false;
   bool FSyncingFromPeer = false;
   bool FMenuRebuildPending = false;

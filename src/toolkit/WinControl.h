@@ -57,6 +57,10 @@ class TWinControl : public TControl {
   void InvalidateArea(const TRect& area);
   void RepaintArea(const TRect& area);
   void Realign();
+  // How far the client area is scrolled to the right; 0 unless it scrolls.
+  virtual int HorzScrollPosition() const { return 0; }
+  // A child that is not aligned moved or changed its size.
+  virtual void ControlBoundsChanged() {}
   // Paints the control's face and its windowless children into the buffer, within dirty (client
   // coordinates); the client origin lands on origin in the buffer, which has scale x scale device
   // pixels for each pixel.

@@ -144,6 +144,22 @@ TEST(BoardImageTest, DesignPositionKeepsTheFirstPaintsValues) {
   EXPECT_EQ(image.DesignTop(), 9);
 }
 
+TEST(BoardImageTest, AScrolledViewKeepsItsPlaceAcrossPaints) {
+  Scene scene(400, 300);
+  TBoardImage& image = *scene.image;
+  ASSERT_EQ(image.Left(), -49);
+  scene.form->ScrollHorzTo(-49);  // the user scrolls to the board's left edge
+  EXPECT_EQ(image.Left(), 0);
+  image.Invalidate();
+  Settle();
+  EXPECT_EQ(image.Left(), 0) << "painting again must not undo the scroll";
+  scene.form->SetBounds(20, 20, 700, 650);
+  image.Invalidate();
+  Settle();
+  EXPECT_EQ(scene.form->HorzScrollPosition(), 0);
+  EXPECT_EQ(image.Left(), 100);
+}
+
 TEST(BoardImageTest, ShowFirstHighlightWithoutFirstDoesNothing) {
   Scene scene(600, 600);
   TBoardImage& image = *scene.image;

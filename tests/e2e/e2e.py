@@ -35,6 +35,7 @@ CIRCLE = {title: (rect, panel) for title, rect, panel in CIRCLES}
 MEMO_HEIGHT = 58
 STORED_MAIN_SIZE = (981, 682)
 MOVED_MAIN_PLACE = (150, 60)
+NARROW_MAIN_SIZE = (420, 560)
 STARTUP_RUNS = 30
 # Scenarios run on a screen of more device pixels per pixel, with that scale factor.
 SCALED = {"scale_factor_two": 2, "scale_factor_one_and_a_half": 1.5}
@@ -506,9 +507,7 @@ def moved_main_window(s):
     """The user restores the main window to its own size and moves it: popups open beside the
     board where it now is."""
     s.dismiss_help()
-    s.run("wmctrl", "-r", "Setup", "-b", "remove,maximized_vert,maximized_horz")
-    wait_for(lambda: s.main_frame_size() == STORED_MAIN_SIZE,
-             "the restored main window to take its stored size, frame included (it is %s)" % (s.main_frame_size(),))
+    restore_main_window(s)
     before = s.geometry(s.main_window)["outer"][:2]
     s.run("wmctrl", "-r", "Setup", "-e", "0,%d,%d,-1,-1" % MOVED_MAIN_PLACE)
     wait_for(lambda: s.geometry(s.main_window)["outer"][:2] != before, "the main window to move")
@@ -520,6 +519,39 @@ def moved_main_window(s):
         s.screenshot("moved-" + re.sub(r"\W+", "-", title.lower()))
         s.move(*s.empty_spot())
         wait_for(lambda: not s.window(title), "the popup of %s to close" % title)
+
+
+def restore_main_window(s):
+    s.run("wmctrl", "-r", "Setup", "-b", "remove,maximized_vert,maximized_horz")
+    wait_for(lambda: s.main_frame_size() == STORED_MAIN_SIZE,
+             "the restored main window to take its stored size, frame included (it is %s)" % (s.main_frame_size(),))
+
+
+def narrow_main_window(s):
+    """A main window narrower than the board gets a horizontal scroll bar; scrolling to its left
+    end brings the board's left edge into view, and the circles answer where they are drawn."""
+    s.dismiss_help()
+    restore_main_window(s)
+    s.run("wmctrl", "-r", "Setup", "-e", "0,20,20,%d,%d" % NARROW_MAIN_SIZE)
+    wait_for(lambda: s.geometry(s.main_window)["client"][2] == NARROW_MAIN_SIZE[0], "the main window to narrow")
+    time.sleep(0.3)
+    left, top, width, height = s.geometry(s.main_window)["client"]
+    before = s.screenshot("narrow")
+    # The picture is centred on the outer width; the bar reaches its left edge.
+    hidden = -int((s.main_frame_size()[0] - BOARD_SIZE[0]) / 2)
+    for _ in range(3):
+        s.click(left + 5, top + height - 5)  # the scroll bar's left arrow
+    time.sleep(0.3)
+    after = s.screenshot("narrow-scrolled")
+    row = top + height // 2
+    moved = sum(after.pixel(left + hidden + x, row) == before.pixel(left + x, row) for x in range(width - hidden))
+    check(moved > 0.9 * (width - hidden), "the board did not move %d px right when scrolled (%d of %d pixels)"
+          % (hidden, moved, width - hidden))
+    origin = s.board_origin(after)
+    check(origin[0] == left, "the board's left edge is at %d, not at the window's edge %d" % (origin[0], left))
+    s.move(*s.circle_centre(origin, "IRQ Level"))
+    wait_for(lambda: s.window("IRQ Level"), "the IRQ circle's popup where the circle is drawn")
+    s.screenshot("narrow-irq")
 
 
 def no_window_manager(s):

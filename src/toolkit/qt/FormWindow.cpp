@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QScrollBar>
 
 #include "toolkit/Application.h"
 #include "toolkit/Form.h"
@@ -36,10 +37,25 @@ int FormWindow::MenuBarHeight() const {
   return FMenuBar && !FMenuBar->isHidden() ? FMenuBar->sizeHint().height() : 0;
 }
 
+QScrollBar* FormWindow::HorzScrollBar(bool wanted) {
+  if (!FHorzScrollBar && wanted) {
+    FHorzScrollBar = new QScrollBar(Qt::Horizontal, this);
+    FHorzScrollBar->hide();
+    connect(FHorzScrollBar, &QScrollBar::valueChanged, this,
+            [this](int value) { CallSafely(FForm, [&] { FForm->ScrollHorzTo(value); }); });
+  }
+  return FHorzScrollBar;
+}
+
+int FormWindow::HorzScrollBarHeight() const {
+  return FHorzScrollBar && !FHorzScrollBar->isHidden() ? FHorzScrollBar->sizeHint().height() : 0;
+}
+
 void FormWindow::LayoutChildren() {
-  const int menuHeight = MenuBarHeight();
+  const int menuHeight = MenuBarHeight(), barHeight = HorzScrollBarHeight();
   if (FMenuBar) FMenuBar->setGeometry(0, 0, width(), menuHeight);
-  FClient->setGeometry(0, menuHeight, width(), height() - menuHeight);
+  FClient->setGeometry(0, menuHeight, width(), height() - menuHeight - barHeight);
+  if (barHeight) FHorzScrollBar->setGeometry(0, height() - barHeight, width(), barHeight);
 }
 
 void FormWindow::resizeEvent(QResizeEvent* event) {

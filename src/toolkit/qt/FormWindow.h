@@ -2,6 +2,7 @@
 #include <QWidget>
 
 class QMenuBar;
+class QScrollBar;
 class TForm;
 class ContainerPeer;
 
@@ -13,6 +14,9 @@ class FormWindow : public QWidget {
   QMenuBar* MenuBar();
   bool HasMenuBar() const { return FMenuBar != nullptr; }
   int MenuBarHeight() const;
+  // The horizontal scroll bar below the client area; made only when first wanted.
+  QScrollBar* HorzScrollBar(bool wanted);
+  int HorzScrollBarHeight() const;
   void LayoutChildren();
 
  protected:
@@ -28,4 +32,5 @@ class FormWindow : public QWidget {
   TForm* FForm;
   ContainerPeer* FClient;
   QMenuBar* FMenuBar = nullptr;
+  QScrollBar* FHorzScrollBar = nullptr;
 };
