@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
+#include <chrono>
 #include <utility>
 #include <vector>
 
@@ -14,6 +15,13 @@
 #include "toolkit/Screen.h"
 #include "toolkit/qt/ContainerPeer.h"
 #include "toolkit/qt/FormWindow.h"
+
+namespace {
+
+// How long a window manager restoring a window stays quiet before the restore counts as done.
+constexpr std::chrono::milliseconds kRestoreSettling{150};
+
+}  // namespace
 
 TForm::TForm(TComponent* AOwner) : TWinControl(AOwner) {
   SetVisible(false);
@@ -166,6 +174,7 @@ void TForm::SetAutoSize(bool value) {
 }
 
 void TForm::BoundsChanged() {
+  if (FWindowState != wsMaximized) FRestoredBounds = BoundsRect();
   if (FPeer && !FSyncingFromPeer && !(FWindowState == wsMaximized && FPeer->isVisible()))
     WindowSystem::Place(FPeer, BoundsRect(), Frame());
   if (FPeer) {
@@ -191,6 +200,7 @@ void TForm::PeerGeometryChanged() {
     FFrame = shown;
     // A maximised window can lose its side borders; that says nothing of other windows.
     if (!FPeer->isMaximized()) WindowSystem::RememberFrame(Kind(), OwnerWindow() != nullptr, shown);
+    WatchRestore();
   }
   const QRect inner = FPeer->geometry();
   const TFrameExtents& frame = Frame();
@@ -199,6 +209,44 @@ void TForm::PeerGeometryChanged() {
                inner.height() + frame.Height());
   FSyncingFromPeer = false;
   Realign();
+}
+
+void TForm::WatchRestore() {
+  if (FPeer->isMaximized()) {
+    FMaximizedOnScreen = true;
+    if (FRestoreSettling) FRestoreSettling->stop();
+    return;
+  }
+  const bool restoring = FMaximizedOnScreen || (FRestoreSettling && FRestoreSettling->isActive());
+  FMaximizedOnScreen = false;
+  if (!restoring) return;
+  // The user restored the maximised window. The window manager restores a size of its own,
+  // which some get wrong, or count without the frame they give the window afterwards: once the
+  // window manager has been quiet for a moment, the window takes the size from before, frame
+  // included. (A size seen on the way can still change with the frame.)
+  if (!FRestoreSettling) {
+    FRestoreSettling = new QTimer(FPeer);
+    FRestoreSettling->setSingleShot(true);
+    FRestoreSettling->setInterval(kRestoreSettling);
+    QObject::connect(FRestoreSettling, &QTimer::timeout, FPeer,
+                     [this] { CallSafely(this, [this] { TakeRestoredSize(); }); });
+  }
+  FRestoreSettling->start();
+}
+
+bool TForm::HasRestoredSize() const {
+  const QRect inner = FPeer->geometry();
+  return inner.width() + Frame().Width() == FRestoredBounds.Width() &&
+         inner.height() + Frame().Height() == FRestoredBounds.Height();
+}
+
+void TForm::TakeRestoredSize() {
+  if (FPeer->isMaximized()) return;
+  // Until now the size from before stays what a restore goes back to.
+  FWindowState = wsNormal;
+  if (HasRestoredSize()) return;
+  const QRect inner = FPeer->geometry();
+  SetBounds(inner.x() - Frame().Left, inner.y() - Frame().Top, FRestoredBounds.Width(), FRestoredBounds.Height());
 }
 
 void TForm::TakeCorrectedFrame(const TFrameExtents& expected, const TFrameExtents& shown) {
@@ -255,6 +303,7 @@ void TForm::VisibleChanged() {
   // Other forms belong to the main window, which alone stands for the program on the taskbar.
   if (!IsMainForm()) WindowSystem::SkipTaskbar(FPeer);
   if (FWindowState == wsMaximized) {
+    if (!FMaximizedOnScreen) FRestoredBounds = BoundsRect();
     FPeer->showMaximized();
   } else {
     FShowingFrame = Frame();

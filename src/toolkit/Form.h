@@ -8,6 +8,7 @@
 class TMainMenu;
 class TButton;
 class FormWindow;
+class QTimer;
 
 using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
 
@@ -103,6 +104,10 @@ class TForm : public TWinControl {
   // Puts the form where its Position says, at its present size.
   void ApplyPosition();
   void TakeCorrectedFrame(const TFrameExtents& expected, const TFrameExtents& shown);
+  // Follows the window from maximised to restored, and gives it back its size once settled.
+  void WatchRestore();
+  bool HasRestoredSize() const;
+  void TakeRestoredSize();
   void UpdateHorzScrollBar();
   FormWindow* Window();
   TMainMenu* FMenu = nullptr;
@@ -115,6 +120,9 @@ class TForm : public TWinControl {
   int FHorzScrollPosition = 0;
   bool FScrolling = false;
   bool FShownOnce = false;
+  bool FMaximizedOnScreen = false;     // the window manager has shown the window maximised
+  QTimer* FRestoreSettling = nullptr;  // runs while the window manager restores the window
+  TRect FRestoredBounds;               // where the window goes when no longer maximised
   bool FSyncingFromPeer = false;
   bool FMenuRebuildPending = false;
   mutable std::optional<TFrameExtents> FFrame;  // asked for when first needed

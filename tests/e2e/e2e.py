@@ -523,8 +523,15 @@ def moved_main_window(s):
 
 def restore_main_window(s):
     s.run("wmctrl", "-r", "Setup", "-b", "remove,maximized_vert,maximized_horz")
-    wait_for(lambda: s.main_frame_size() == STORED_MAIN_SIZE,
-             "the restored main window to take its stored size, frame included (it is %s)" % (s.main_frame_size(),))
+    try:
+        wait_for(lambda: s.main_frame_size() == STORED_MAIN_SIZE, "the restored main window to take its stored size")
+    except Failure:
+        raise Failure("the restored main window is %s, frame included, not its stored size %s"
+                      % (s.main_frame_size(), STORED_MAIN_SIZE))
+    # As a person would, look before going on: the program settles the size a moment after
+    # the window manager is done.
+    time.sleep(0.5)
+    check(s.main_frame_size() == STORED_MAIN_SIZE, "the restored main window changed to %s" % (s.main_frame_size(),))
 
 
 def narrow_main_window(s):

@@ -78,6 +78,8 @@ void FormWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::ActivationChange)
     CallSafely(FForm, [this] { FForm->PeerActivationChanged(isActiveWindow()); });
+  // Some window managers restore a maximised window without moving it.
+  if (event->type() == QEvent::WindowStateChange) CallSafely(FForm, [this] { FForm->PeerGeometryChanged(); });
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {
