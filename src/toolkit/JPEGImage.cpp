@@ -13,6 +13,7 @@
 
 #include "toolkit/Canvas.h"
 #include "toolkit/Exceptions.h"
+#include "toolkit/JPEGDecodeMemory.h"
 #include "toolkit/Picture.h"
 #include "toolkit/Stream.h"
 
@@ -78,6 +79,7 @@ DecodedJPEG Decode(const void* data, std::size_t size, bool pixels) {
   jpeg_decompress_struct info;
   ErrorManager errors;
   DecodedJPEG decoded;
+  JPEGDecodeMemory memory;
   info.err = jpeg_std_error(&errors.base);
   errors.base.error_exit = JumpWithMessage;
   errors.base.emit_message = WarningsAreErrors;
@@ -104,9 +106,9 @@ DecodedJPEG Decode(const void* data, std::size_t size, bool pixels) {
     return decoded;
   }
   info.out_color_space = JCS_EXT_BGRX;  // straight into QImage::Format_RGB32 rows
+  memory.Install(info);
   jpeg_start_decompress(&info);
-  decoded.image = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height),
-                         QImage::Format_RGB32);
+  decoded.image = memory.OutputImage();
   if (decoded.image.isNull()) {
     std::snprintf(errors.message, sizeof errors.message, "out of memory");
     std::longjmp(errors.jump, 1);
