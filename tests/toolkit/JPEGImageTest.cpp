@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPainter>
 #include <cctype>
 #include <ostream>
 #include <string>
@@ -239,6 +240,30 @@ TEST(JPEGImageTest, PixelsAreLibjpegsOwn) {
     TJPEGImage image;
     image.LoadFromMemory(jpeg.data(), jpeg.size());
     EXPECT_EQ(Drawn(image), DecodedByLibjpeg(jpeg)) << image.Width() << " x " << image.Height();
+  }
+}
+
+// The photograph is stretched in bands; each band's rows must be those of one stretch of the
+// whole, at every scale and wherever the picture stands.
+TEST(JPEGImageTest, AStretchInBandsIsTheStretchInOnePiece) {
+  const std::string jpeg = BoardJpeg();
+  TJPEGImage image;
+  image.LoadFromMemory(jpeg.data(), jpeg.size());
+  const QImage pixels = DecodedByLibjpeg(jpeg);
+  for (int scale : {1, 2, 3}) {
+    const TRect place = Bounds(3, 5, 499, 498);
+    TBitmap target;
+    target.SetScale(scale);
+    target.SetSize(510, 510);
+    target.Canvas().StretchDraw(place, &image);
+    QImage expected(510 * scale, 510 * scale, QImage::Format_RGB32);
+    expected.fill(Qt::white);
+    QPainter painter(&expected);
+    painter.scale(scale, scale);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRect(place.Left, place.Top, place.Width(), place.Height()), pixels);
+    painter.end();
+    EXPECT_EQ(target.Image(), expected) << "scale " << scale;
   }
 }
 
