@@ -7,23 +7,14 @@
 
 #include <jerror.h>
 
+#include "toolkit/MappedImage.h"
+
 namespace {
 
 constexpr std::size_t kHugePage = 2 * 1024 * 1024;
 constexpr std::size_t kPage = 4096;
 
 std::size_t RoundUp(std::size_t bytes, std::size_t unit) { return (bytes + unit - 1) / unit * unit; }
-
-struct Mapping {
-  unsigned char* base;
-  std::size_t size;
-};
-
-void Unmap(void* mapping) {
-  const auto* part = static_cast<Mapping*>(mapping);
-  munmap(part->base, part->size);
-  delete part;
-}
 
 void FailWith(j_common_ptr info, int code) {
   info->err->msg_code = code;
@@ -109,6 +100,5 @@ void JPEGDecodeMemory::Map(j_decompress_ptr info) {
 QImage JPEGDecodeMemory::OutputImage() {
   if (!FBase) return {};
   FImageHandedOut = true;
-  auto* kept = new Mapping{FBase, RoundUp(FImageBytes, kPage)};
-  return QImage(FBase, FWidth, FHeight, FWidth * 4, QImage::Format_RGB32, Unmap, kept);
+  return ImageOverMapping(FBase, RoundUp(FImageBytes, kPage), FWidth, FHeight);
 }
