@@ -6,8 +6,9 @@
 
 namespace {
 
-// Below this the heap serves with pages it mostly has already.
-constexpr std::size_t kSmallestMapped = 64 * 1024;
+// Smaller blocks malloc serves from its heap, where freed ones are used again without new pages;
+// from this size on it maps fresh pages too (its default threshold).
+constexpr std::size_t kSmallestMapped = 128 * 1024;
 
 struct Mapping {
   unsigned char* base;
