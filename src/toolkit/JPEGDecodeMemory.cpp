@@ -18,6 +18,7 @@ std::size_t RoundUp(std::size_t bytes, std::size_t unit) { return (bytes + unit 
 
 void FailWith(j_common_ptr info, int code) {
   info->err->msg_code = code;
+  info->err->msg_parm.i[0] = 0;  // the "case" that libjpeg's out-of-memory message names
   (*info->err->error_exit)(info);
 }
 
