@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the benchmarks in Release (tree build-bench) and runs them: first the start-up benchmark
 # (Settings against a bare QMainWindow, side by side), then every Google Benchmark in bench/.
-# BENCH_RUNS (default 9) sets the start-up runs per program.
+# BENCH_RUNS (default 9) sets the start-up pairs of runs per scale factor.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 dir=${BENCH_BUILD_DIR:-$root/build-bench}

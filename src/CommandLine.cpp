@@ -1,7 +1,5 @@
 #include "CommandLine.h"
 
-#include <string>
-
 namespace {
 
 constexpr const char* kCommand = "braxo-settings";
@@ -11,29 +9,25 @@ bool IsVersion(const std::string& argument) { return argument == "-v" || argumen
 
 }  // namespace
 
-std::optional<int> AnswerInformationOptions(int argc, const char* const* argv, std::ostream& out) {
+std::optional<CommandLineAnswer> AnswerInformationOptions(int argc, const char* const* argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string argument = argv[i];
-    if (IsHelp(argument)) {
-      out << "Usage: " << kCommand << " [Qt options]\n"
-          << "Shows how to set the jumpers of the BRAXO MX-3348E digital I/O board.\n\n"
-          << "  -h, --help     show this help and exit\n"
-          << "  -v, --version  show the version and exit\n\n"
-          << "The standard options of Qt programs work too, for example -platform NAME or -style NAME.\n";
-      return 0;
-    }
-    if (IsVersion(argument)) {
-      out << kCommand << ' ' << SETTINGS_VERSION << '\n';
-      return 0;
-    }
+    if (IsHelp(argument))
+      return CommandLineAnswer{0, std::string("Usage: ") + kCommand + " [Qt options]\n" +
+                                      "Shows how to set the jumpers of the BRAXO MX-3348E digital I/O board.\n\n"
+                                      "  -h, --help     show this help and exit\n"
+                                      "  -v, --version  show the version and exit\n\n"
+                                      "The standard options of Qt programs work too, for example -platform NAME "
+                                      "or -style NAME.\n"};
+    if (IsVersion(argument)) return CommandLineAnswer{0, std::string(kCommand) + " " + SETTINGS_VERSION + "\n"};
   }
   return std::nullopt;
 }
 
-std::optional<int> RejectUnknownArguments(int argc, const char* const* argv, std::ostream& err) {
+std::optional<CommandLineAnswer> RejectUnknownArguments(int argc, const char* const* argv) {
   if (argc < 2) return std::nullopt;
   const std::string argument = argv[1];
-  err << kCommand << ": " << (argument.rfind('-', 0) == 0 ? "unknown option '" : "unexpected argument '") << argument
-      << "'\nTry '" << kCommand << " --help' for more information.\n";
-  return 2;
+  return CommandLineAnswer{2, std::string(kCommand) + ": " +
+                                  (argument.rfind('-', 0) == 0 ? "unknown option '" : "unexpected argument '") +
+                                  argument + "'\nTry '" + kCommand + " --help' for more information.\n"};
 }

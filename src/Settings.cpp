@@ -4,7 +4,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
-#include <iostream>
+#include <cstdio>
 #include <optional>
 
 #include "CommandLine.h"
@@ -26,7 +26,10 @@ int main(int argc, char** argv) {
 #ifdef SETTINGS_FIRST_PAINT_PROBE
   const auto started = std::chrono::steady_clock::now();
 #endif
-  if (std::optional<int> answered = AnswerInformationOptions(argc, argv, std::cout)) return *answered;
+  if (std::optional<CommandLineAnswer> answer = AnswerInformationOptions(argc, argv)) {
+    std::fputs(answer->text.c_str(), stdout);
+    return answer->status;
+  }
   DecodeJPEGAhead(kBoardJpeg, kBoardJpegSize);
   // The popups open at places the program chooses, which Wayland does not allow: where the
   // session also offers X11, use it.
@@ -34,7 +37,10 @@ int main(int argc, char** argv) {
       !qEnvironmentVariableIsEmpty("DISPLAY"))
     qputenv("QT_QPA_PLATFORM", "xcb");
   QApplication qtApplication(argc, argv);
-  if (std::optional<int> rejected = RejectUnknownArguments(argc, argv, std::cerr)) return *rejected;
+  if (std::optional<CommandLineAnswer> rejection = RejectUnknownArguments(argc, argv)) {
+    std::fputs(rejection->text.c_str(), stderr);
+    return rejection->status;
+  }
   // The window's class (WM_CLASS, the Wayland app id) names the desktop entry.
   QApplication::setApplicationName("braxo-settings");
   QApplication::setDesktopFileName("braxo-settings");

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "toolkit/Exceptions.h"
+#include "toolkit/MappedImage.h"
 
 TBitmap::TBitmap() : FImage(std::make_unique<QImage>()) {}
 TBitmap::~TBitmap() = default;
@@ -26,7 +27,7 @@ void TBitmap::Allocate(int width, int height, int scale) {
   if (width <= 0 || height <= 0) {
     *FImage = QImage();
   } else {
-    QImage resized(width * scale, height * scale, QImage::Format_RGB32);
+    QImage resized = NewPopulatedImage(width * scale, height * scale);
     if (resized.isNull()) throw EOutOfResources("Out of system resources");
     resized.fill(Qt::white);
     *FImage = std::move(resized);

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <csetjmp>
 #include <cstring>
 #include <future>
@@ -13,6 +14,7 @@
 
 #include "toolkit/Canvas.h"
 #include "toolkit/Exceptions.h"
+#include "toolkit/JPEGDecodeMemory.h"
 #include "toolkit/Picture.h"
 #include "toolkit/Stream.h"
 
@@ -78,6 +80,7 @@ DecodedJPEG Decode(const void* data, std::size_t size, bool pixels) {
   jpeg_decompress_struct info;
   ErrorManager errors;
   DecodedJPEG decoded;
+  JPEGDecodeMemory memory;
   info.err = jpeg_std_error(&errors.base);
   errors.base.error_exit = JumpWithMessage;
   errors.base.emit_message = WarningsAreErrors;
@@ -104,9 +107,9 @@ DecodedJPEG Decode(const void* data, std::size_t size, bool pixels) {
     return decoded;
   }
   info.out_color_space = JCS_EXT_BGRX;  // straight into QImage::Format_RGB32 rows
+  memory.Install(info);
   jpeg_start_decompress(&info);
-  decoded.image = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height),
-                         QImage::Format_RGB32);
+  decoded.image = memory.OutputImage();
   if (decoded.image.isNull()) {
     std::snprintf(errors.message, sizeof errors.message, "out of memory");
     std::longjmp(errors.jump, 1);
@@ -171,6 +174,12 @@ const QImage* TJPEGImage::Pixels() {
   return FImage.get();
 }
 
+namespace {
+
+constexpr int kBandDeviceRows = 48;
+
+}  // namespace
+
 void TJPEGImage::Draw(TCanvas& canvas, const TRect& rect) {
   if (rect.Width() <= 0 || rect.Height() <= 0 || !canvas.Target()) return;
   const QImage* image = Pixels();
@@ -180,7 +189,18 @@ void TJPEGImage::Draw(TCanvas& canvas, const TRect& rect) {
   // Stretched, filtered, straight into the target (at its device pixels): no stretched copy to
   // keep, and repainting part of the picture costs only that part.
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  painter.drawImage(QRect(rect.Left, rect.Top, rect.Width(), rect.Height()), *image);
+  const QRect target(rect.Left, rect.Top, rect.Width(), rect.Height());
+  // Qt hands a stretch of more than about a hundred rows to a pool of threads, which it starts
+  // for the first one: that costs a first paint more than the rows themselves. Bands of fewer
+  // rows stay on this thread, and every row comes out as it would in one piece.
+  const QRect visible = painter.clipBoundingRect().toAlignedRect() & target;
+  const int bandRows = std::max(1, kBandDeviceRows / canvas.Scale());
+  for (int top = visible.top(); top <= visible.bottom(); top += bandRows) {
+    painter.save();
+    painter.setClipRect(QRect(visible.left(), top, visible.width(), bandRows), Qt::IntersectClip);
+    painter.drawImage(target, *image);
+    painter.restore();
+  }
 }
 
 void RegisterJPEGFormat() {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPainter>
 #include <cctype>
 #include <ostream>
 #include <string>
@@ -199,6 +200,70 @@ TEST(JPEGImageTest, ADecodingAheadIsTakenOnceByALoadOfTheSameBytes) {
     EXPECT_EQ(image->Height(), 599);
     EXPECT_TRUE(image->Progressive());
     EXPECT_EQ(Drawn(*image), Drawn(direct));
+  }
+}
+
+// libjpeg's own decode, with its own memory, as the reference for ours.
+QImage DecodedByLibjpeg(const std::string& jpeg) {
+  jpeg_decompress_struct info;
+  jpeg_error_mgr errors;
+  info.err = jpeg_std_error(&errors);
+  jpeg_create_decompress(&info);
+  jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(jpeg.data()), static_cast<unsigned long>(jpeg.size()));
+  jpeg_read_header(&info, TRUE);
+  info.out_color_space = JCS_EXT_BGRX;
+  jpeg_start_decompress(&info);
+  QImage image(static_cast<int>(info.output_width), static_cast<int>(info.output_height), QImage::Format_RGB32);
+  while (info.output_scanline < info.output_height) {
+    JSAMPROW row = image.scanLine(static_cast<int>(info.output_scanline));
+    jpeg_read_scanlines(&info, &row, 1);
+  }
+  jpeg_finish_decompress(&info);
+  jpeg_destroy_decompress(&info);
+  return image;
+}
+
+// The coefficient arrays and rows lie in memory of our own: every layout of blocks must come out
+// as libjpeg decodes it by itself.
+TEST(JPEGImageTest, PixelsAreLibjpegsOwn) {
+  jpeg_maker::Options subsampled;  // colour, so chroma at half size: rows of blocks in pairs
+  subsampled.width = 37;
+  subsampled.height = 21;
+  subsampled.progressive = true;
+  jpeg_maker::Options baseline = subsampled;
+  baseline.progressive = false;
+  jpeg_maker::Options gray = subsampled;
+  gray.components = 1;
+  gray.colorSpace = JCS_GRAYSCALE;
+  for (const std::string& jpeg :
+       {BoardJpeg(), jpeg_maker::Make(subsampled), jpeg_maker::Make(baseline), jpeg_maker::Make(gray)}) {
+    TJPEGImage image;
+    image.LoadFromMemory(jpeg.data(), jpeg.size());
+    EXPECT_EQ(Drawn(image), DecodedByLibjpeg(jpeg)) << image.Width() << " x " << image.Height();
+  }
+}
+
+// The photograph is stretched in bands; each band's rows must be those of one stretch of the
+// whole, at every scale and wherever the picture stands.
+TEST(JPEGImageTest, AStretchInBandsIsTheStretchInOnePiece) {
+  const std::string jpeg = BoardJpeg();
+  TJPEGImage image;
+  image.LoadFromMemory(jpeg.data(), jpeg.size());
+  const QImage pixels = DecodedByLibjpeg(jpeg);
+  for (int scale : {1, 2, 3}) {
+    const TRect place = Bounds(3, 5, 499, 498);
+    TBitmap target;
+    target.SetScale(scale);
+    target.SetSize(510, 510);
+    target.Canvas().StretchDraw(place, &image);
+    QImage expected(510 * scale, 510 * scale, QImage::Format_RGB32);
+    expected.fill(Qt::white);
+    QPainter painter(&expected);
+    painter.scale(scale, scale);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRect(place.Left, place.Top, place.Width(), place.Height()), pixels);
+    painter.end();
+    EXPECT_EQ(target.Image(), expected) << "scale " << scale;
   }
 }
 

@@ -1,0 +1,43 @@
+#pragma once
+#include <cstddef>
+#include <cstdio>
+
+#include <jpeglib.h>
+
+class QImage;
+
+// The memory of one JPEG decode: the decoded rows and, for a progressive stream, its whole-image
+// coefficient arrays lie in one mapping that the kernel may back with huge pages. A progressive
+// picture of a few hundred thousand pixels touches some 900 fresh pages, and in a process that
+// has just started, faulting them in one by one costs more than the decoding itself.
+class JPEGDecodeMemory {
+ public:
+  JPEGDecodeMemory() = default;
+  ~JPEGDecodeMemory();
+  JPEGDecodeMemory(const JPEGDecodeMemory&) = delete;
+  JPEGDecodeMemory& operator=(const JPEGDecodeMemory&) = delete;
+
+  // After jpeg_create_decompress: takes over libjpeg's block arrays. The mapping is made when
+  // libjpeg realizes them, in jpeg_start_decompress.
+  void Install(jpeg_decompress_struct& info);
+  // After jpeg_start_decompress: the image (QImage::Format_RGB32) that the rows decode into. It
+  // keeps its part of the mapping when this object is gone; the coefficient arrays' part is given
+  // back then.
+  QImage OutputImage();
+
+ private:
+  struct BlockArray;
+  static jvirt_barray_ptr RequestBlockArray(j_common_ptr info, int pool, boolean preZero, JDIMENSION blocksPerRow,
+                                            JDIMENSION rowCount, JDIMENSION maxAccess);
+  static void RealizeArrays(j_common_ptr info);
+  static JBLOCKARRAY AccessBlockArray(j_common_ptr info, jvirt_barray_ptr array, JDIMENSION startRow,
+                                      JDIMENSION rowCount, boolean writable);
+  void Map(j_decompress_ptr info);
+
+  void (*FRealizeOthers)(j_common_ptr) = nullptr;
+  BlockArray* FArrays = nullptr;
+  unsigned char* FBase = nullptr;
+  std::size_t FSize = 0, FImageBytes = 0;
+  int FWidth = 0, FHeight = 0;
+  bool FImageHandedOut = false;
+};
