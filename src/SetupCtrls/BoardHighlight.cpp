@@ -61,6 +61,8 @@ void TBoardHighlight::Paint() {
   } else if (!FPrepared) {
     PrepareFirstPaint();
     FPrepared = true;
+  } else if (!FLooksWhole) {
+    RenderStateBitmaps();
   }
   const TBitmap& look = FHovered && FEmphasized   ? GlowBitmap()
                         : FHovered != FEmphasized ? HoverBitmap()
@@ -70,6 +72,10 @@ void TBoardHighlight::Paint() {
 
 void TBoardHighlight::RenderStateBitmaps() {
   const int width = Width(), height = Height();
+  // Where the circle reaches past the window there is no photograph to take: the looks are
+  // taken again at a paint that finds all of it on the window (the board centres itself at its
+  // first paint, and a window can be scrolled).
+  FLooksWhole = Canvas().TargetContains(Rect(0, 0, width, height));
   FBackground.SetScale(Canvas().Scale());
   FBackground.SetSize(width, height);
   if (!FBackground.Empty())

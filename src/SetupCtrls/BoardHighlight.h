@@ -104,6 +104,7 @@ class TBoardHighlight : public TGraphicControl {
   std::string FTitle, FPlainTitle, FNameStem;
   TMainMenu* FMenu = nullptr;
   bool FPrepared = false;
+  bool FLooksWhole = false;  // the looks were taken with the whole circle on the window
   bool FCreatePopup = true;
   bool FPinned = false;
   TRadioPanel* FRadioPanel = nullptr;

@@ -87,6 +87,11 @@ void TCanvas::DrawShape(int x1, int y1, int x2, int y2, InsideTest inside) {
   }
 }
 
+bool TCanvas::TargetContains(const TRect& r) const {
+  return FImage && r.Left + FOrigin.X >= 0 && r.Top + FOrigin.Y >= 0 &&
+         r.Right + FOrigin.X <= FImage->width() / FScale && r.Bottom + FOrigin.Y <= FImage->height() / FScale;
+}
+
 void TCanvas::FillSpan(int x1, int y1, int x2, int y2, TColor resolvedColor) {
   const int left = std::max(x1 + FOrigin.X, FClip.Left), right = std::min(x2 + FOrigin.X, FClip.Right);
   const int top = std::max(y1 + FOrigin.Y, FClip.Top), bottom = std::min(y2 + FOrigin.Y, FClip.Bottom);

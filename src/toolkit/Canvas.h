@@ -56,6 +56,8 @@ class TCanvas {
   QImage* Target() const { return FImage; }
   TPoint Origin() const { return FOrigin; }
   TRect ClipRect() const { return FClip; }
+  // Whether every pixel of r (canvas coordinates) lies on the target.
+  bool TargetContains(const TRect& r) const;
   int Scale() const { return FScale; }
   // Opens painter on the target in this canvas's coordinates: pixels, clipped, from the origin.
   void BeginPainter(QPainter& painter) const;

@@ -92,6 +92,28 @@ TEST_F(BoardHighlightTest, PaintShowsTheLookOfHoverAndEmphasis) {
   EXPECT_EQ(PaintedPixel(board, highlight, 0, 0), BitmapPixel(idle, 0, 0)) << "corners show the background";
 }
 
+TEST_F(BoardHighlightTest, ACircleFirstPaintedPartlyOffTheWindowTakesItsLooksAgainWhenOnIt) {
+  // Two circles alike over the same plain board; the first is first painted with the window
+  // ending halfway down it, where nothing of the board lies.
+  auto makeCircle = [this](int left) {
+    auto* highlight = new TBoardHighlight(form);
+    highlight->SetParent(board);
+    highlight->SetBounds(left, 10, 60, 60);
+    highlight->SetCreatePopup(false);
+    return highlight;
+  };
+  QImage fullWindow(board->Width(), board->Height(), QImage::Format_RGB32);
+  TBoardHighlight* whole = makeCircle(100);
+  board->PaintTo(fullWindow, Rect(0, 0, board->Width(), board->Height()));
+  TBoardHighlight* cut = makeCircle(10);
+  QImage shortWindow(board->Width(), 10 + 30, QImage::Format_RGB32);
+  shortWindow.fill(Qt::white);
+  board->PaintTo(shortWindow, Rect(0, 0, board->Width(), board->Height()));
+  ASSERT_TRUE(cut->Prepared());
+  board->PaintTo(fullWindow, Rect(0, 0, board->Width(), board->Height()));
+  EXPECT_EQ(cut->IdleBitmap().Image(), whole->IdleBitmap().Image());
+}
+
 TEST_F(BoardHighlightTest, OffABoardPictureAHighlightPaintsAloneWithoutMenuOrLinks) {
   struct Case {
     const char* what;
