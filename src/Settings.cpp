@@ -30,6 +30,7 @@ int main(int argc, char** argv) {
     std::fputs(answer->text.c_str(), stdout);
     return answer->status;
   }
+  ReadFontConfigurationAhead();
   DecodeJPEGAhead(kBoardJpeg, kBoardJpegSize);
   // The popups open at places the program chooses, which Wayland does not allow: where the
   // session also offers X11, use it.

@@ -97,7 +97,7 @@ bool TBoardImage::CanAutoSize(int& newWidth, int& newHeight) {
   return true;
 }
 
-void TBoardImage::PaintWindow(TCanvas& canvas) {
+void TBoardImage::PlaceOnParent() {
   if (!FDesignPosRecorded) {
     FDesignLeft = Left();
     FDesignTop = Top();
@@ -108,6 +108,14 @@ void TBoardImage::PaintWindow(TCanvas& canvas) {
     SetLeft((Parent()->Width() - Width()) / 2 - Parent()->HorzScrollPosition());
     SetTop((Parent()->Height() - Height()) / 2);
   }
+}
+
+// Placed as the parent takes its size, the board is where it belongs at the window's first paint:
+// moving at that paint would repaint the window once more.
+void TBoardImage::ParentResized() { PlaceOnParent(); }
+
+void TBoardImage::PaintWindow(TCanvas& canvas) {
+  PlaceOnParent();
   if (!FOpaque) TWinControl::PaintWindow(canvas);  // the panel face, without bevels or caption
   if (Designing()) {
     if (FScale) SetHeight(RoundHalfEven(Width() * FAspectRatio));

@@ -50,8 +50,10 @@ class TBoardImage : public TCustomPanel {
 
  protected:
   void PaintWindow(TCanvas& canvas) override;
+  void ParentResized() override;
 
  private:
+  void PlaceOnParent();
   void HandlePictureChange();
   bool CheckPalette();
   void ShowFirstHighlight(TMessage& message);

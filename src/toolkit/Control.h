@@ -118,6 +118,8 @@ class TControl : public TComponent {
   // Sets the bounds without recording them as the anchoring origin.
   void ChangeBounds(int left, int top, int width, int height);
   virtual void BoundsChanged() {}
+  // The parent's client area has a new size (after the anchors are applied).
+  virtual void ParentResized() {}
   virtual void VisibleChanged();
   virtual void EnabledChanged() {}
   virtual void TextChanged();

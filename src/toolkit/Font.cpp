@@ -1,7 +1,14 @@
 #include "toolkit/Font.h"
 
 #include <QFont>
+#include <QFontDatabase>
+#include <QGuiApplication>
 #include <QStringList>
+#include <map>
+
+#include <fontconfig/fontconfig.h>
+
+#include "toolkit/AheadWork.h"
 
 int TFont::Size() const { return -RoundHalfEven(FHeight * 72 / 96.0); }
 
@@ -18,8 +25,32 @@ void TFont::Assign(const TFont& other) {
   Changed();
 }
 
+namespace {
+
+// The family to ask Qt for: the name itself when the system has it, otherwise its first installed
+// substitute. Qt finds the same face from the missing name, but only after a fontconfig search for
+// fallbacks of that name, which costs a first paint about a millisecond per family.
+QString InstalledFamily(const std::string& name) {
+  const QString family = QString::fromStdString(name);
+  if (!qGuiApp) return family;  // no font database yet
+  static std::map<std::string, QString> resolved;
+  auto known = resolved.find(name);
+  if (known != resolved.end()) return known->second;
+  QString installed = family;
+  if (!QFontDatabase::hasFamily(family)) {
+    for (const QString& substitute : QFont::substitutes(family)) {
+      if (!QFontDatabase::hasFamily(substitute)) continue;
+      installed = substitute;
+      break;
+    }
+  }
+  return resolved.emplace(name, installed).first->second;
+}
+
+}  // namespace
+
 QFont TFont::ToQFont() const {
-  QFont font(QString::fromStdString(FName));
+  QFont font(InstalledFamily(FName));
   if (FHeight < 0) font.setPixelSize(-FHeight);
   else if (FHeight > 0) font.setPixelSize(FHeight * 3 / 4 > 0 ? FHeight * 3 / 4 : 1);
   font.setBold(FStyle & fsBold);
@@ -46,4 +77,9 @@ void InstallFontSubstitutions() {
                                                      << "Liberation Sans");
   QFont::insertSubstitutions("Verdana", QStringList() << "DejaVu Sans"
                                                       << "Liberation Sans");
+}
+
+void ReadFontConfigurationAhead() {
+  // Qt reads it when it first measures text, well into building the first window.
+  RunAhead([] { FcInit(); });
 }

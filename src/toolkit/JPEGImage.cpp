@@ -5,13 +5,15 @@
 #include <algorithm>
 #include <csetjmp>
 #include <cstring>
-#include <future>
 #include <cstdio>
+#include <future>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <jpeglib.h>
 
+#include "toolkit/AheadWork.h"
 #include "toolkit/Canvas.h"
 #include "toolkit/Exceptions.h"
 #include "toolkit/JPEGDecodeMemory.h"
@@ -123,9 +125,7 @@ DecodedJPEG Decode(const void* data, std::size_t size, bool pixels) {
   return decoded;
 }
 
-DecodedJPEG DecodeWhole(const void* data, std::size_t size) { return Decode(data, size, true); }
-
-// One stream decoded ahead on a worker thread while the program starts up.
+// One stream decoded ahead on the start-up worker while the program starts up.
 struct DecodeAhead {
   const std::uint8_t* data = nullptr;
   std::size_t size = 0;
@@ -150,7 +150,10 @@ void DecodeJPEGAhead(const void* data, std::size_t size) {
   DecodeAhead& ahead = Ahead();
   ahead.data = static_cast<const std::uint8_t*>(data);
   ahead.size = size;
-  ahead.result = std::async(std::launch::async, DecodeWhole, data, size);
+  auto decode = std::make_shared<std::packaged_task<DecodedJPEG()>>(
+      [data, size] { return Decode(data, size, true); });
+  ahead.result = decode->get_future();
+  RunAhead([decode] { (*decode)(); });
 }
 
 void TJPEGImage::LoadFromMemory(const void* data, std::size_t size) {

@@ -252,7 +252,10 @@ void TWinControl::Realign() {
   if (width != FLastClientWidth || height != FLastClientHeight) {
     FLastClientWidth = width;
     FLastClientHeight = height;
-    for (int i = 0; i < ControlCount(); ++i) Controls(i)->ApplyAnchors(width, height);
+    for (int i = 0; i < ControlCount(); ++i) {
+      Controls(i)->ApplyAnchors(width, height);
+      Controls(i)->ParentResized();
+    }
   }
   TRect rect = ClientRect();
   AlignControls(rect);

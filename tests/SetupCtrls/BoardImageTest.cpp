@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QImage>
 #include <memory>
+#include <vector>
 
 #include "template.h"
 #include "toolkit/Bitmap.h"
@@ -21,10 +22,12 @@ class PaintCountingBoardImage : public TBoardImage {
  public:
   using TBoardImage::TBoardImage;
   int Paints = 0;
+  std::vector<int> LeftAtPaints;  // where each paint found the control
 
  protected:
   void PaintWindow(TCanvas& canvas) override {
     ++Paints;
+    LeftAtPaints.push_back(Left());
     TBoardImage::PaintWindow(canvas);
   }
 };
@@ -142,6 +145,26 @@ TEST(BoardImageTest, DesignPositionKeepsTheFirstPaintsValues) {
   EXPECT_EQ(image.Top(), 76);
   EXPECT_EQ(image.DesignLeft(), 7);
   EXPECT_EQ(image.DesignTop(), 9);
+}
+
+TEST(BoardImageTest, TakesItsPlaceWhenTheParentTakesItsSizeBeforeAnyPaint) {
+  TForm form(nullptr);
+  form.SetBounds(20, 20, 400, 300);
+  auto* image = new PaintCountingBoardImage(&form);
+  image->SetAutoSize(false);
+  image->SetBounds(7, 9, 499, 498);
+  image->SetParent(&form);
+  form.SetBounds(20, 20, 700, 650);  // as a window maximised at its first show
+  EXPECT_EQ(image->Paints, 0);
+  EXPECT_EQ(image->Left(), 100);
+  EXPECT_EQ(image->Top(), 76);
+  EXPECT_EQ(image->DesignLeft(), 7) << "the design position is the one before centring";
+  EXPECT_EQ(image->DesignTop(), 9);
+  form.Show();
+  Settle();
+  ASSERT_GT(image->Paints, 0);
+  // A paint that moved the board would paint the window once more.
+  EXPECT_EQ(image->LeftAtPaints, std::vector<int>(image->Paints, 100));
 }
 
 TEST(BoardImageTest, AScrolledViewKeepsItsPlaceAcrossPaints) {
