@@ -4,7 +4,9 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QStringList>
+#include <future>
 #include <map>
+#include <memory>
 
 #include <fontconfig/fontconfig.h>
 
@@ -30,9 +32,17 @@ namespace {
 // The family to ask Qt for: the name itself when the system has it, otherwise its first installed
 // substitute. Qt finds the same face from the missing name, but only after a fontconfig search for
 // fallbacks of that name, which costs a first paint about a millisecond per family.
+// The font configuration being read on the start-up worker, if it is.
+std::future<void>& FontConfigurationAhead() {
+  static std::future<void> reading;
+  return reading;
+}
+
 QString InstalledFamily(const std::string& name) {
   const QString family = QString::fromStdString(name);
   if (!qGuiApp) return family;  // no font database yet
+  // Qt would read the configuration a second time if it asked while the worker still reads it.
+  if (FontConfigurationAhead().valid()) FontConfigurationAhead().get();
   static std::map<std::string, QString> resolved;
   auto known = resolved.find(name);
   if (known != resolved.end()) return known->second;
@@ -81,5 +91,7 @@ void InstallFontSubstitutions() {
 
 void ReadFontConfigurationAhead() {
   // Qt reads it when it first measures text, well into building the first window.
-  RunAhead([] { FcInit(); });
+  auto read = std::make_shared<std::packaged_task<void()>>([] { FcInit(); });
+  FontConfigurationAhead() = read->get_future();
+  RunAhead([read] { (*read)(); });
 }
