@@ -64,11 +64,20 @@ void TBoardHighlight::Paint() {
   } else if (!FLooksWhole) {
     RenderStateBitmaps();
   }
-  const TBitmap& look = FHovered && FEmphasized   ? GlowBitmap()
-                        : FHovered != FEmphasized ? HoverBitmap()
-                                                  : FIdleBitmap;
-  BitBlt(Canvas(), 0, 0, Width(), Height(), const_cast<TBitmap&>(look).Canvas(), 0, 0, SRCCOPY);
+  if (FHovered || FEmphasized) {
+    const TBitmap& look = FHovered && FEmphasized ? GlowBitmap() : HoverBitmap();
+    BitBlt(Canvas(), 0, 0, Width(), Height(), const_cast<TBitmap&>(look).Canvas(), 0, 0, SRCCOPY);
+    return;
+  }
+  // Most circles stay idle, and a kept idle look would be one more copy of what lies under each
+  // circle (nearly a megabyte for the board's circles at two device pixels a pixel): it is
+  // shaded afresh for each paint instead.
+  TBitmap idle;
+  ShadeIdleLook(idle);
+  BitBlt(Canvas(), 0, 0, Width(), Height(), idle.Canvas(), 0, 0, SRCCOPY);
 }
+
+void TBoardHighlight::ShadeIdleLook(TBitmap& look) { ShadeLook(look, false, ValuesOf(FShadedType).idle); }
 
 void TBoardHighlight::RenderStateBitmaps() {
   const int width = Width(), height = Height();
@@ -81,7 +90,6 @@ void TBoardHighlight::RenderStateBitmaps() {
   if (!FBackground.Empty())
     FBackground.Canvas().CopyRect(Rect(0, 0, width, height), Canvas(), Rect(0, 0, width, height));
   FShadedType = FHighlightType;
-  ShadeLook(FIdleBitmap, false, FIdleStrength);
   FGlowShaded = FHoverShaded = false;
 }
 

@@ -43,7 +43,8 @@ class TBoardHighlight : public TGraphicControl {
   float IdleStrength() const { return FIdleStrength; }
   float HoverStrength() const { return FHoverStrength; }
   float GlowStrength() const { return FGlowStrength; }
-  const TBitmap& IdleBitmap() const { return FIdleBitmap; }
+  // The idle look, shaded from the captured background into look.
+  void ShadeIdleLook(TBitmap& look);
   // The hovered and glowing looks are shaded from the captured background when first needed.
   const TBitmap& HoverBitmap();
   const TBitmap& GlowBitmap();
@@ -55,7 +56,7 @@ class TBoardHighlight : public TGraphicControl {
   bool AccessibleChecked() const override;
   // Opens and pins the popup as the menu entry does, or closes a pinned one.
   void AccessiblePress() override;
-  // Captures what lies under the circle and renders the idle look from it.
+  // Captures what lies under the circle, from which its looks are shaded.
   void RenderStateBitmaps();
   void SetEmphasis(bool value, bool propagate);
   void ClearHover();
@@ -89,7 +90,6 @@ class TBoardHighlight : public TGraphicControl {
   void StepTo(bool forward);
 
   TBitmap FBackground;
-  TBitmap FIdleBitmap;
   TBitmap FGlowBitmap;
   TBitmap FHoverBitmap;
   bool FGlowShaded = false, FHoverShaded = false;

@@ -7,6 +7,6 @@ bool PtInRect(const TRect& r, const TPoint& p) {
 }
 
 int RoundHalfEven(double value) {
-  // nearbyint follows the current rounding mode, which is round-to-nearest-even by default.
-  return static_cast<int>(std::nearbyint(value));
+  // lrint follows the current rounding mode, which is round-to-nearest-even by default.
+  return static_cast<int>(std::lrint(value));
 }

@@ -63,20 +63,23 @@ TEST_F(BoardHighlightTest, WritingTheCurrentTypeRequestsNoRepaint) {
 
 TEST_F(BoardHighlightTest, ATypeChangeAfterTheFirstPaintKeepsTheLooks) {
   TBoardHighlight* highlight = AddHighlight("&Jumper");
-  const QImage idle = highlight->IdleBitmap().Image().copy();
+  TBitmap idle, idleAfter;
+  highlight->ShadeIdleLook(idle);
   const QRgb shown = PaintedPixel(board, highlight, 30, 30);
 
   highlight->SetHighlightType(htOptions);
   Settle();
   EXPECT_EQ(highlight->RingColor(), 0x00FF0000u);
-  EXPECT_EQ(highlight->IdleBitmap().Image(), idle);
+  highlight->ShadeIdleLook(idleAfter);
+  EXPECT_EQ(idleAfter.Image(), idle.Image());
   EXPECT_EQ(PaintedPixel(board, highlight, 30, 30), shown);
 }
 
 TEST_F(BoardHighlightTest, PaintShowsTheLookOfHoverAndEmphasis) {
   TBoardHighlight* highlight = AddHighlight("&Jumper");
   highlight->SetCreatePopup(false);
-  const TBitmap& idle = highlight->IdleBitmap();
+  TBitmap idle;
+  highlight->ShadeIdleLook(idle);
   const TBitmap& hover = highlight->HoverBitmap();
   const TBitmap& glow = highlight->GlowBitmap();
   ASSERT_NE(BitmapPixel(idle, 30, 30), BitmapPixel(hover, 30, 30));
@@ -111,7 +114,10 @@ TEST_F(BoardHighlightTest, ACircleFirstPaintedPartlyOffTheWindowTakesItsLooksAga
   board->PaintTo(shortWindow, Rect(0, 0, board->Width(), board->Height()));
   ASSERT_TRUE(cut->Prepared());
   board->PaintTo(fullWindow, Rect(0, 0, board->Width(), board->Height()));
-  EXPECT_EQ(cut->IdleBitmap().Image(), whole->IdleBitmap().Image());
+  TBitmap cutLook, wholeLook;
+  cut->ShadeIdleLook(cutLook);
+  whole->ShadeIdleLook(wholeLook);
+  EXPECT_EQ(cutLook.Image(), wholeLook.Image());
 }
 
 TEST_F(BoardHighlightTest, OffABoardPictureAHighlightPaintsAloneWithoutMenuOrLinks) {
@@ -137,7 +143,9 @@ TEST_F(BoardHighlightTest, OffABoardPictureAHighlightPaintsAloneWithoutMenuOrLin
     TBoardHighlight* second = AddHighlight("&Twin", htSettings, nullptr, parent);
 
     EXPECT_TRUE(first->Prepared());
-    EXPECT_EQ(first->IdleBitmap().Width(), 60);
+    TBitmap idle;
+    first->ShadeIdleLook(idle);
+    EXPECT_EQ(idle.Width(), 60);
     EXPECT_EQ(first->MenuRef(), nullptr);
     EXPECT_EQ(TopMenu("&Settings"), nullptr);
 

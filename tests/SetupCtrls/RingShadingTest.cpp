@@ -26,11 +26,12 @@ class ShadedHighlight {
     FHighlight->SetHighlightType(type);
     QImage buffer(100, 100, QImage::Format_RGB32);
     FBackground.PaintTo(buffer, Rect(0, 0, 100, 100));
+    FHighlight->ShadeIdleLook(FIdle);
   }
 
   const TBitmap& Bitmap(Look look) const {
     switch (look) {
-      case Look::Idle: return FHighlight->IdleBitmap();
+      case Look::Idle: return FIdle;
       case Look::Hover: return FHighlight->HoverBitmap();
       case Look::Glow: break;
     }
@@ -48,6 +49,7 @@ class ShadedHighlight {
  private:
   TWinControl FBackground{nullptr};
   TBoardHighlight* FHighlight = nullptr;
+  TBitmap FIdle;
 };
 
 struct ShadeCase {
