@@ -71,10 +71,10 @@ void TBoardHighlight::Paint() {
   }
   // Most circles stay idle, and a kept idle look would be one more copy of what lies under each
   // circle (nearly a megabyte for the board's circles at two device pixels a pixel): it is
-  // shaded afresh for each paint instead.
-  TBitmap idle;
-  ShadeIdleLook(idle);
-  BitBlt(Canvas(), 0, 0, Width(), Height(), idle.Canvas(), 0, 0, SRCCOPY);
+  // shaded afresh on the window at each paint instead.
+  BitBlt(Canvas(), 0, 0, Width(), Height(), FBackground.Canvas(), 0, 0, SRCCOPY);
+  ShadeRing(Canvas(), FBackground.Width() - 1, FBackground.Height() - 1, false, ValuesOf(FShadedType).ring,
+            ValuesOf(FShadedType).idle);
 }
 
 void TBoardHighlight::ShadeIdleLook(TBitmap& look) { ShadeLook(look, false, ValuesOf(FShadedType).idle); }
@@ -111,7 +111,7 @@ void TBoardHighlight::ShadeLook(TBitmap& look, bool glow, float strength) {
   look.SetSize(width, height);
   if (look.Empty()) return;
   look.Canvas().CopyRect(Rect(0, 0, width, height), FBackground.Canvas(), Rect(0, 0, width, height));
-  ShadeRing(look, width - 1, height - 1, glow, ValuesOf(FShadedType).ring, strength);
+  ShadeRing(look.Canvas(), width - 1, height - 1, glow, ValuesOf(FShadedType).ring, strength);
 }
 
 void TBoardHighlight::PrepareFirstPaint() {

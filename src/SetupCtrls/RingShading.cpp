@@ -41,7 +41,7 @@ Ring RingStrength(float d, bool glow) {
 
 }  // namespace
 
-void ShadeRing(TBitmap& bitmap, int lastX, int lastY, bool glow, TColor colour, float strength) {
+void ShadeRing(TCanvas& canvas, int lastX, int lastY, bool glow, TColor colour, float strength) {
   if (lastX < 1 || lastY < 1) return;  // too small to carry a ring
   const int red = colour & 0xFF, green = (colour >> 8) & 0xFF, blue = (colour >> 16) & 0xFF;
   const float sx = Single(2.0 / lastX), sy = Single(2.0 / lastY);
@@ -60,10 +60,13 @@ void ShadeRing(TBitmap& bitmap, int lastX, int lastY, bool glow, TColor colour, 
     inner[2][value] = Blend(byte, red, innerM, innerL);
   }
   // Each pixel shades its whole block of device pixels alike; what lies under keeps its detail.
-  const int scale = bitmap.Scale();
+  const int scale = canvas.Scale();
+  const std::ptrdiff_t rowBytes = canvas.DeviceRowBytes();
   auto shadeBlock = [&](int x, int y, auto shade) {
-    for (int row = y * scale; row < (y + 1) * scale; ++row) {
-      std::uint8_t* pixel = bitmap.ScanLine(row) + 4 * x * scale;  // blue, green, red, unused
+    std::uint8_t* block = canvas.PixelBlock(x, y);
+    if (!block) return;
+    for (int row = 0; row < scale; ++row, block += rowBytes) {
+      std::uint8_t* pixel = block;  // blue, green, red, unused
       for (int column = 0; column < scale; ++column, pixel += 4) shade(pixel);
     }
   };

@@ -92,6 +92,14 @@ bool TCanvas::TargetContains(const TRect& r) const {
          r.Right + FOrigin.X <= FImage->width() / FScale && r.Bottom + FOrigin.Y <= FImage->height() / FScale;
 }
 
+std::uint8_t* TCanvas::PixelBlock(int x, int y) {
+  const int ix = x + FOrigin.X, iy = y + FOrigin.Y;
+  if (!FImage || ix < FClip.Left || ix >= FClip.Right || iy < FClip.Top || iy >= FClip.Bottom) return nullptr;
+  return FImage->bits() + iy * FScale * FImage->bytesPerLine() + ix * FScale * 4;
+}
+
+std::ptrdiff_t TCanvas::DeviceRowBytes() const { return FImage ? FImage->bytesPerLine() : 0; }
+
 void TCanvas::FillSpan(int x1, int y1, int x2, int y2, TColor resolvedColor) {
   const int left = std::max(x1 + FOrigin.X, FClip.Left), right = std::min(x2 + FOrigin.X, FClip.Right);
   const int top = std::max(y1 + FOrigin.Y, FClip.Top), bottom = std::min(y2 + FOrigin.Y, FClip.Bottom);

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "toolkit/Colors.h"
@@ -58,6 +60,11 @@ class TCanvas {
   TRect ClipRect() const { return FClip; }
   // Whether every pixel of r (canvas coordinates) lies on the target.
   bool TargetContains(const TRect& r) const;
+  // The target's device pixels of pixel (x, y), for changing them in place: the block's first
+  // row starts there and each next row lies DeviceRowBytes() further on. Null where the pixel
+  // lies outside the clip or the target.
+  std::uint8_t* PixelBlock(int x, int y);
+  std::ptrdiff_t DeviceRowBytes() const;
   int Scale() const { return FScale; }
   // Opens painter on the target in this canvas's coordinates: pixels, clipped, from the origin.
   void BeginPainter(QPainter& painter) const;

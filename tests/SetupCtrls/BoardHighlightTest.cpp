@@ -95,6 +95,20 @@ TEST_F(BoardHighlightTest, PaintShowsTheLookOfHoverAndEmphasis) {
   EXPECT_EQ(PaintedPixel(board, highlight, 0, 0), BitmapPixel(idle, 0, 0)) << "corners show the background";
 }
 
+TEST_F(BoardHighlightTest, AnIdleCircleRepaintedInPiecesLooksAsWhenPaintedWhole) {
+  TBoardHighlight* highlight = AddHighlight("&Jumper");
+  const int left = highlight->Left(), top = highlight->Top();
+  QImage whole(board->Width(), board->Height(), QImage::Format_RGB32);
+  board->PaintTo(whole, Rect(0, 0, board->Width(), board->Height()));
+  // A window repaints a region rectangle by rectangle: the halves of the circle one after the
+  // other, each clipped to its own; a piece shaded twice or left out would show.
+  QImage pieces = whole.copy();
+  const int middle = top + highlight->Height() / 2;
+  board->PaintTo(pieces, Rect(left, top, left + highlight->Width(), middle));
+  board->PaintTo(pieces, Rect(left, middle, left + highlight->Width(), top + highlight->Height()));
+  EXPECT_EQ(pieces, whole);
+}
+
 TEST_F(BoardHighlightTest, ACircleFirstPaintedPartlyOffTheWindowTakesItsLooksAgainWhenOnIt) {
   // Two circles alike over the same plain board; the first is first painted with the window
   // ending halfway down it, where nothing of the board lies.

@@ -136,7 +136,7 @@ TEST(RingShading, AtScaleTwoEachPixelShadesItsBlockAlikeAndKeepsTheDetailBeneath
   FillGreys(dark, 1, 60, 60);
   FillGreys(light, 1, 200, 200);
   FillGreys(fine, 2, 60, 200);
-  for (TBitmap* bitmap : {&dark, &light, &fine}) ShadeRing(*bitmap, 19, 11, true, 0x0000FFFF, 1.0f);
+  for (TBitmap* bitmap : {&dark, &light, &fine}) ShadeRing(bitmap->Canvas(), 19, 11, true, 0x0000FFFF, 1.0f);
   for (int y = 0; y < 24; ++y)
     for (int x = 0; x < 40; ++x) {
       const TBitmap& expected = (x + y) % 2 ? light : dark;
