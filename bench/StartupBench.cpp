@@ -3,7 +3,8 @@
 // and from main() to that paint. Per run: wall time, CPU time (user + system, all threads) and
 // peak memory, from wait4. The two programs run in pairs, alternately and each first in every
 // other pair, under the offscreen platform at QT_SCALE_FACTOR 1 and 2; the machine's pace drifts,
-// so each figure that compares them is the median of the differences within the pairs.
+// so each figure that compares them is the median of the differences (or, for CPU, the ratios)
+// within the pairs.
 // Both programs must print "first-paint <us since main>" and exit, as the builds with the
 // first-paint probe do (SettingsFirstPaint and BareWindow). BENCH_RUNS (default 9) sets the pairs
 // per scale.
@@ -115,6 +116,12 @@ std::vector<double> Differences(const std::vector<Pair>& pairs, double Run::*fie
   return values;
 }
 
+std::vector<double> Ratios(const std::vector<Pair>& pairs, double Run::*field) {
+  std::vector<double> values;
+  for (const Pair& pair : pairs) values.push_back(pair.settings.*field / pair.bare.*field);
+  return values;
+}
+
 std::string LoadAverage() {
   std::ifstream file("/proc/loadavg");
   std::string one, five, fifteen;
@@ -136,7 +143,7 @@ void Report(const char* scale, const std::vector<Pair>& pairs) {
     const double settings = Median(Column(pairs, &Pair::settings, row.field));
     const double bare = Median(Column(pairs, &Pair::bare, row.field));
     std::printf("%-52s%14.1f%14.1f%+14.1f", row.label, settings, bare, Median(Differences(pairs, row.field)));
-    if (row.field == &Run::cpuMs) std::printf("   x%.2f", settings / bare);
+    if (row.field == &Run::cpuMs) std::printf("   x%.2f", Median(Ratios(pairs, row.field)));
     std::printf("\n");
   }
 }
