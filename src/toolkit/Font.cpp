@@ -29,15 +29,15 @@ void TFont::Assign(const TFont& other) {
 
 namespace {
 
-// The family to ask Qt for: the name itself when the system has it, otherwise its first installed
-// substitute. Qt finds the same face from the missing name, but only after a fontconfig search for
-// fallbacks of that name, which costs a first paint about a millisecond per family.
 // The font configuration being read on the start-up worker, if it is.
 std::future<void>& FontConfigurationAhead() {
   static std::future<void> reading;
   return reading;
 }
 
+// The family to ask Qt for: the name itself when the system has it, otherwise its first installed
+// substitute. Qt finds the same face from the missing name, but only after a fontconfig search for
+// fallbacks of that name, which costs a first paint about a millisecond per family.
 QString InstalledFamily(const std::string& name) {
   const QString family = QString::fromStdString(name);
   if (!qGuiApp) return family;  // no font database yet
