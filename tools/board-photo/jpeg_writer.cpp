@@ -38,7 +38,13 @@ void writeJpeg(const Image& image, const std::filesystem::path& path, int qualit
         info.comp_info[i].h_samp_factor = 1;
         info.comp_info[i].v_samp_factor = 1;
     }
-    jpeg_simple_progression(&info);
+    // Progressive, in the fewest scans it allows: the DC of all three components, then each
+    // component's AC in one scan. Successive-approximation scans would save some 4 KB but cost
+    // the program a third more time decoding the photograph at start-up.
+    static const jpeg_scan_info kScans[] = {
+        {3, {0, 1, 2}, 0, 0, 0, 0}, {1, {0}, 1, 63, 0, 0}, {1, {1}, 1, 63, 0, 0}, {1, {2}, 1, 63, 0, 0}};
+    info.scan_info = kScans;
+    info.num_scans = 4;
 
     jpeg_start_compress(&info, TRUE);
     const size_t stride = size_t(image.width) * 3;
