@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QSet>
 #include <QStringList>
 #include <future>
 #include <map>
@@ -35,6 +36,22 @@ std::future<void>& FontConfigurationAhead() {
   return reading;
 }
 
+// Whether the system has a family of that name. QFontDatabase::hasFamily answers the same but
+// first runs the name through fontconfig's substitution rules, which costs some 0.2 ms a name
+// at start-up; the substitutes we look for are plain installed families.
+bool FamilyInstalled(const QString& family) {
+  static const QSet<QString> installed = [] {
+    QSet<QString> names;
+    for (const QString& listed : QFontDatabase::families()) {
+      // A family that several foundries make is listed once for each, as "Family [Foundry]".
+      const qsizetype foundry = listed.indexOf(QLatin1String(" ["));
+      names.insert((foundry < 0 ? listed : listed.left(foundry)).toCaseFolded());
+    }
+    return names;
+  }();
+  return installed.contains(family.toCaseFolded());
+}
+
 // The family to ask Qt for: the name itself when the system has it, otherwise its first installed
 // substitute. Qt finds the same face from the missing name, but only after a fontconfig search for
 // fallbacks of that name, which costs a first paint about a millisecond per family.
@@ -47,9 +64,9 @@ QString InstalledFamily(const std::string& name) {
   auto known = resolved.find(name);
   if (known != resolved.end()) return known->second;
   QString installed = family;
-  if (!QFontDatabase::hasFamily(family)) {
+  if (!FamilyInstalled(family)) {
     for (const QString& substitute : QFont::substitutes(family)) {
-      if (!QFontDatabase::hasFamily(substitute)) continue;
+      if (!FamilyInstalled(substitute)) continue;
       installed = substitute;
       break;
     }
