@@ -1,8 +1,15 @@
 #include "toolkit/MappedImage.h"
 
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include <QImage>
+#include <algorithm>
+#include <cstdint>
+
+#ifndef MADV_POPULATE_WRITE
+#define MADV_POPULATE_WRITE 23  // Linux 5.14; older kernels refuse it
+#endif
 
 namespace {
 
@@ -34,4 +41,17 @@ QImage NewPopulatedImage(int width, int height) {
   void* mapping = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
   if (mapping == MAP_FAILED) return QImage();
   return ImageOverMapping(static_cast<unsigned char*>(mapping), bytes, width, height);
+}
+
+void PopulateRows(const QImage& image, int firstRow, int endRow) {
+  firstRow = std::max(firstRow, 0);
+  endRow = std::min(endRow, image.height());
+  if (image.isNull() || firstRow >= endRow) return;
+  static const std::uintptr_t pageSize = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+  // Whole pages around the rows: a page that holds any byte of the image is mapped.
+  const auto first = reinterpret_cast<std::uintptr_t>(image.constScanLine(firstRow)) & ~(pageSize - 1);
+  const auto end = (reinterpret_cast<std::uintptr_t>(image.constScanLine(endRow - 1)) + image.bytesPerLine() +
+                    pageSize - 1) &
+                   ~(pageSize - 1);
+  madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE);
 }

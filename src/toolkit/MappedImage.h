@@ -14,3 +14,8 @@ QImage ImageOverMapping(unsigned char* base, std::size_t mappedBytes, int width,
 // A new image whose pages are all present from the start, for pixels that are written whole at
 // once; small images come from the heap as usual. Null when there is no memory for it.
 QImage NewPopulatedImage(int width, int height);
+
+// Makes the pages of rows [firstRow, endRow) of an image present in one go, for rows that are
+// about to be written whole, as the window's image is by its first paint. Where the system
+// cannot, the pages come one by one as they are written.
+void PopulateRows(const QImage& image, int firstRow, int endRow);

@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include "toolkit/Application.h"
+#include "toolkit/MappedImage.h"
 #include "toolkit/WinControl.h"
 
 ContainerPeer::ContainerPeer(TWinControl* control, QWidget* parent) : QWidget(parent), FControl(control) {
@@ -57,6 +58,12 @@ void ContainerPeer::paintEvent(QPaintEvent* event) {
   const DirectTarget direct = FindDirectTarget(this);
   if (direct.image) {
     FBuffer = QImage();
+    // A new window image is written whole by its first paint: its pages under this widget are
+    // made present in one go rather than faulted in one by one as the rows are written.
+    if (direct.image->constBits() != FPopulatedImage) {
+      FPopulatedImage = direct.image->constBits();
+      PopulateRows(*direct.image, direct.origin.Y * direct.scale, (direct.origin.Y + height()) * direct.scale);
+    }
     CallSafely(FControl, [&] {
       for (const QRect& dirty : event->region())
         FControl->PaintTo(*direct.image, ToRect(dirty), direct.origin, direct.scale);

@@ -20,6 +20,8 @@ class ContainerPeer : public QWidget {
  private:
   TWinControl* FControl;
   QImage FBuffer;
+  // The window image whose pages under this widget were last made present.
+  const uchar* FPopulatedImage = nullptr;
   QPoint FPressPoint;
   bool FPressed = false;
 };
