@@ -39,8 +39,8 @@ void writeJpeg(const Image& image, const std::filesystem::path& path, int qualit
         info.comp_info[i].v_samp_factor = 1;
     }
     // Progressive, in the fewest scans it allows: the DC of all three components, then each
-    // component's AC in one scan. Successive-approximation scans would save some 4 KB but cost
-    // the program a third more time decoding the photograph at start-up.
+    // component's AC in one scan. Successive-approximation scans would save some 4 KB, but the
+    // program would take two thirds longer to decode the photograph at start-up.
     static const jpeg_scan_info kScans[] = {
         {3, {0, 1, 2}, 0, 0, 0, 0}, {1, {0}, 1, 63, 0, 0}, {1, {1}, 1, 63, 0, 0}, {1, {2}, 1, 63, 0, 0}};
     info.scan_info = kScans;
