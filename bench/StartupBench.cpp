@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -110,15 +111,11 @@ std::vector<double> Column(const std::vector<Pair>& pairs, Run Pair::*side, doub
   return values;
 }
 
-std::vector<double> Differences(const std::vector<Pair>& pairs, double Run::*field) {
+// One value for each pair, comparing Settings's field with the bare window's.
+template <typename Compare>
+std::vector<double> WithinPairs(const std::vector<Pair>& pairs, double Run::*field, Compare compare) {
   std::vector<double> values;
-  for (const Pair& pair : pairs) values.push_back(pair.settings.*field - pair.bare.*field);
-  return values;
-}
-
-std::vector<double> Ratios(const std::vector<Pair>& pairs, double Run::*field) {
-  std::vector<double> values;
-  for (const Pair& pair : pairs) values.push_back(pair.settings.*field / pair.bare.*field);
+  for (const Pair& pair : pairs) values.push_back(compare(pair.settings.*field, pair.bare.*field));
   return values;
 }
 
@@ -142,8 +139,9 @@ void Report(const char* scale, const std::vector<Pair>& pairs) {
   for (const auto& row : rows) {
     const double settings = Median(Column(pairs, &Pair::settings, row.field));
     const double bare = Median(Column(pairs, &Pair::bare, row.field));
-    std::printf("%-52s%14.1f%14.1f%+14.1f", row.label, settings, bare, Median(Differences(pairs, row.field)));
-    if (row.field == &Run::cpuMs) std::printf("   x%.2f", Median(Ratios(pairs, row.field)));
+    std::printf("%-52s%14.1f%14.1f%+14.1f", row.label, settings, bare,
+                Median(WithinPairs(pairs, row.field, std::minus<>())));
+    if (row.field == &Run::cpuMs) std::printf("   x%.2f", Median(WithinPairs(pairs, row.field, std::divides<>())));
     std::printf("\n");
   }
 }
