@@ -1,6 +1,7 @@
 #include "template.h"
 
 #include "BaseAddressText.h"
+#include "JumperWords.h"
 #include "SetupCtrls/SupportForms.h"
 #include "toolkit/Application.h"
 
@@ -21,6 +22,16 @@ void TMainForm::FormActivate(TObject*) {
   IN0Box->SetItemIndex(0);
   IN1Box->SetItemIndex(0);
   TriStateBox->SetItemIndex(0);
+  DescribeJumpers();
+}
+
+void TMainForm::DescribeJumpers() {
+  if (AddressJumpers[0])
+    BaseEdit->SetAccessibleDescription(EachCapWords({std::begin(AddressJumpers), std::end(AddressJumpers)}));
+  if (IRQJumpers[0]) IRQBox->SetAccessibleDescription(OneCapWords({std::begin(IRQJumpers), std::end(IRQJumpers)}));
+  IN0Box->SetAccessibleDescription(ThreePinWords(*IN0Jumper, Label2->Caption(), Label7->Caption()));
+  IN1Box->SetAccessibleDescription(ThreePinWords(*IN1Jumper, Label1->Caption(), Label10->Caption()));
+  TriStateBox->SetAccessibleDescription(ThreePinWords(*TriStateJumper, Label14->Caption(), Label13->Caption()));
 }
 
 void TMainForm::Exit2Click(TObject*) { Close(); }
@@ -57,6 +68,7 @@ void TMainForm::BasePanelEnter(TObject*) {
     label->SetCaption("A" + std::to_string(bit));
     label->SetParent(BasePanel);
   }
+  DescribeJumpers();
 }
 
 void TMainForm::JumpersToBaseAddress(TObject*) {
@@ -85,6 +97,7 @@ void TMainForm::BaseEditChange(TObject*) {
   BaseEdit->SetText(FBaseAddressText);
   for (int bit = 9; bit >= 4; --bit)
     if (TTwoJumper* jumper = AddressJumpers[bit - 4]) jumper->SetClosed(((address >> bit) & 1) == 0);
+  DescribeJumpers();
 }
 
 void TMainForm::IRQPanelEnter(TObject*) {
@@ -95,6 +108,7 @@ void TMainForm::IRQPanelEnter(TObject*) {
     IRQJumpers[k]->SetTag(k + 1);
   }
   IRQBox->SetItemIndex(0);
+  DescribeJumpers();
 }
 
 void TMainForm::IRQJumperClick(TObject* Sender) {
@@ -106,6 +120,7 @@ void TMainForm::IRQJumperClick(TObject* Sender) {
 void TMainForm::IRQBoxChange(TObject*) {
   for (int i = 1; i <= 7; ++i)
     if (IRQJumpers[i - 1]) IRQJumpers[i - 1]->SetClosed(i == IRQBox->ItemIndex());
+  DescribeJumpers();
 }
 
 namespace {
@@ -128,17 +143,31 @@ void InterruptJumperToBox(TThreeJumper* jumper, TComboBox* box) {
 }
 }  // namespace
 
-void TMainForm::IN0BoxChange(TObject*) { InterruptBoxToJumper(IN0Box, IN0Jumper); }
-void TMainForm::IN1BoxChange(TObject*) { InterruptBoxToJumper(IN1Box, IN1Jumper); }
-void TMainForm::IN0JumperClick(TObject*) { InterruptJumperToBox(IN0Jumper, IN0Box); }
-void TMainForm::IN1JumperClick(TObject*) { InterruptJumperToBox(IN1Jumper, IN1Box); }
+void TMainForm::IN0BoxChange(TObject*) {
+  InterruptBoxToJumper(IN0Box, IN0Jumper);
+  DescribeJumpers();
+}
+void TMainForm::IN1BoxChange(TObject*) {
+  InterruptBoxToJumper(IN1Box, IN1Jumper);
+  DescribeJumpers();
+}
+void TMainForm::IN0JumperClick(TObject*) {
+  InterruptJumperToBox(IN0Jumper, IN0Box);
+  DescribeJumpers();
+}
+void TMainForm::IN1JumperClick(TObject*) {
+  InterruptJumperToBox(IN1Jumper, IN1Box);
+  DescribeJumpers();
+}
 
 void TMainForm::TriStateBoxChange(TObject*) {
   TriStateJumper->SetJumperState(TriStateBox->ItemIndex() == 0 ? jsLeft : jsRight);
+  DescribeJumpers();
 }
 
 void TMainForm::TriStateJumperClick(TObject*) {
   // The buffer jumper is never shown off its posts.
   if (TriStateJumper->JumperState() == jsOpen) TriStateJumper->SetJumperState(jsLeft);
   TriStateBox->SetItemIndex(TriStateJumper->JumperState() == jsLeft ? 0 : 1);
+  DescribeJumpers();
 }

@@ -57,6 +57,8 @@ class TMainForm : public TForm {
  private:
   void CreateComponents();
   void BindEvents();
+  // Tells each setting which jumpers it calls for, so that a listener hears it in the field.
+  void DescribeJumpers();
   // The last address text the jumpers were set from.
   std::string FBaseAddressText;
 };

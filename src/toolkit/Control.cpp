@@ -200,6 +200,12 @@ void TControl::SetHint(const std::string& value) {
   AccessibleChanged();
 }
 
+void TControl::SetAccessibleDescription(const std::string& value) {
+  if (value == FAccessibleDescription) return;
+  FAccessibleDescription = value;
+  AccessibleChanged();
+}
+
 std::string TControl::AccessibleName() const { return FText.empty() ? FHint : FText; }
 
 void TControl::AccessibleChanged() { AnnounceAccessibleChange(this); }

@@ -85,6 +85,10 @@ class TControl : public TComponent {
   virtual std::string AccessibleName() const;
   virtual bool AccessibleChecked() const { return false; }
   virtual std::string AccessibleValue() const { return {}; }
+  // What the control's setting means beyond its name and value, in words (which jumpers it calls
+  // for); assistive technology reads it with the control and hears each change.
+  const std::string& AccessibleDescription() const { return FAccessibleDescription; }
+  void SetAccessibleDescription(const std::string& value);
   // The press or toggle action of assistive technology.
   virtual void AccessiblePress() { Click(); }
   // The control that this one names, as a label beside a field does; none by default.
@@ -146,6 +150,7 @@ class TControl : public TComponent {
   bool FParentFont = true;
   std::string FText;
   std::string FHint;
+  std::string FAccessibleDescription;
   TRect FAnchorOrigin;
   int FAnchorParentWidth = 0, FAnchorParentHeight = 0;
 };

@@ -227,6 +227,8 @@ void TWinControl::AccessibleChanged() {
   const TControl* label = NamingLabel();
   const QString name = QString::fromStdString(label ? label->Caption() : Hint()).remove('&');
   if (name != FPeer->accessibleName()) FPeer->setAccessibleName(name);
+  // The description is read from the control itself, and told once the current event is handled.
+  TControl::AccessibleChanged();
 }
 
 bool TWinControl::PeerVisible() const { return FPeer && FPeer->isVisible(); }

@@ -50,6 +50,7 @@ class TWinControl : public TControl {
   // A label beside the control that names it (LabelledControl) comes before caption and hint.
   std::string AccessibleName() const override;
   // Qt's own widgets name themselves from their text; a naming label or a hint goes first.
+  // Qt tells of a new name itself; a new description is told as a windowless control's news is.
   void AccessibleChanged() override;
   // The control on the same parent that names this one, if any.
   const TControl* NamingLabel() const;

@@ -2,6 +2,8 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QLineEdit>
+#include <QTest>
 #include <QWidget>
 #include <functional>
 #include <vector>
@@ -22,6 +24,8 @@ class AccessibilityTest : public BoardFormFixture {
     QAccessibleInterface* source;
     QAccessible::Event type;
     bool checkedChanged;
+    QAccessible::Role role;
+    QString name;
   };
 
   void SetUp() override {
@@ -29,7 +33,8 @@ class AccessibilityTest : public BoardFormFixture {
     ListenToAnnouncementsForTesting([this](QAccessibleEvent* event) {
       const bool checked = event->type() == QAccessible::StateChanged &&
                            static_cast<QAccessibleStateChangeEvent*>(event)->changedStates().checked;
-      heard.push_back({event->accessibleInterface(), event->type(), checked});
+      QAccessibleInterface* source = event->accessibleInterface();
+      heard.push_back({source, event->type(), checked, source->role(), source->text(QAccessible::Name)});
     });
   }
   void TearDown() override {
@@ -48,11 +53,29 @@ class AccessibilityTest : public BoardFormFixture {
     return count;
   }
 
+  // The user selects the whole field and types a new text over it.
+  static void Retype(TEdit* field, const char* text) {
+    field->SetFocus();
+    auto* line = static_cast<QLineEdit*>(field->Handle());
+    line->selectAll();
+    if (*text) QTest::keyClicks(line, text);
+    else QTest::keyClick(line, Qt::Key_Backspace);
+  }
+
   static void Press(QAccessibleInterface* control) {
     QAccessibleActionInterface* actions = control->actionInterface();
     ASSERT_NE(actions, nullptr);
     ASSERT_FALSE(actions->actionNames().isEmpty());
     actions->doAction(actions->actionNames().first());
+  }
+
+  // The words of the notifications that appeared, in order.
+  std::vector<std::string> Notices() const {
+    std::vector<std::string> notices;
+    for (const Heard& event : heard)
+      if (event.type == QAccessible::ObjectShow && event.role == QAccessible::Notification)
+        notices.push_back(event.name.toStdString());
+    return notices;
   }
 
   std::vector<Heard> heard;
@@ -199,6 +222,113 @@ TEST_F(AccessibilityTest, FieldsAreNamedByTheirLabelOrPurposeNotByTheirValue) {
   // A label's new caption renames its field.
   form->Label12->SetCaption("Second interrupt");
   EXPECT_EQ(box->text(QAccessible::Name), "Second interrupt");
+}
+
+// A screen reader speaks a field's line run by run of its text attributes, and its selection: each
+// must hold the whole text, whatever its length.
+TEST_F(AccessibilityTest, TheAddressIsReadWholeAsALineAndAsTheSelection) {
+  form->BaseHighlight->AccessiblePress();
+  Settle();
+  QAccessibleTextInterface* field = InterfaceOf(form->BaseEdit)->textInterface();
+  ASSERT_NE(field, nullptr);
+  for (const char* address : {"3", "30", "2A0", ""}) {
+    Retype(form->BaseEdit, address);
+    ASSERT_EQ(form->BaseEdit->Text(), address);
+    form->BaseEdit->SetSelStart(0);
+    form->BaseEdit->SetSelLength(3);
+    const QString text = address;
+    const int length = static_cast<int>(text.size());
+    EXPECT_EQ(field->characterCount(), length) << address;
+    int start = -1, end = -1;
+    // As screen readers ask at the caret after the selection: the offset of the last character.
+    EXPECT_EQ(field->textAtOffset(std::max(0, length - 1), QAccessible::LineBoundary, &start, &end), text) << address;
+    QString byRuns;
+    for (int offset = 0; offset < length; offset = end) {
+      field->attributes(offset, &start, &end);
+      ASSERT_TRUE(start <= offset && offset < end) << address << " at " << offset << ": " << start << "-" << end;
+      byRuns += field->text(start, end);
+    }
+    EXPECT_EQ(byRuns, text);
+    EXPECT_EQ(field->selectionCount(), length > 0 ? 1 : 0) << address;
+    field->selection(0, &start, &end);
+    EXPECT_EQ(field->text(start, end), text) << address;
+  }
+}
+
+TEST_F(AccessibilityTest, EachSettingTellsWhichJumpersItCallsFor) {
+  for (TBoardHighlight* circle :
+       {form->BaseHighlight, form->IRQHighlight, form->InterruptControlHighlight, form->BufferHighlight})
+    circle->AccessiblePress();
+  Settle();
+  const auto description = [](TWinControl* field) {
+    return InterfaceOf(field)->text(QAccessible::Description).toStdString();
+  };
+  // A jumper with a cap on is closed: an address bit of 0.
+  EXPECT_EQ(description(form->BaseEdit), "Jumpers: A4 on, A5 on, A6 on, A7 on, A8 off, A9 off");
+  Retype(form->BaseEdit, "2A0");
+  EXPECT_EQ(description(form->BaseEdit), "Jumpers: A4 on, A5 off, A6 on, A7 off, A8 on, A9 off");
+  AddressJumpers[9 - 4]->Click();
+  EXPECT_EQ(description(form->BaseEdit), "Jumpers: A4 on, A5 off, A6 on, A7 off, A8 on, A9 on");
+
+  const struct {
+    TComboBox* box;
+    int choice;
+    const char* words;
+  } choices[] = {
+      {form->IRQBox, 0, "Jumpers: all off"},
+      {form->IRQBox, 3, "Jumpers: IRQ 5 on, all others off"},
+      {form->IRQBox, 7, "Jumpers: IRQ 12 on, all others off"},
+      {form->IN0Box, 0, "Jumper: on IEN0"},
+      {form->IN0Box, 1, "Jumper: on INP0"},
+      {form->IN0Box, 2, "Jumper: off"},
+      {form->IN1Box, 1, "Jumper: on INP1"},
+      {form->TriStateBox, 1, "Jumper: on BEN"},
+      {form->TriStateBox, 0, "Jumper: on TST"},
+      {form->TriStateBox, 2, "Jumper: on BEN"},
+  };
+  for (const auto& choice : choices) {
+    choice.box->UserSelected(choice.choice);
+    EXPECT_EQ(description(choice.box), choice.words) << choice.box->Name() << " " << choice.choice;
+  }
+  // Clicking a drawn jumper tells its box too.
+  IRQJumpers[1]->Click();
+  EXPECT_EQ(description(form->IRQBox), "Jumpers: IRQ 4 on, all others off");
+  form->IN1Jumper->Click();
+  EXPECT_EQ(description(form->IN1Box), "Jumper: off");
+  // Typed text that names no IRQ takes every cap off.
+  form->IRQBox->UserEdited("IRQ9");
+  EXPECT_EQ(description(form->IRQBox), "Jumpers: all off");
+}
+
+TEST_F(AccessibilityTest, AChangeIsSaidAtOnceInTheFieldTheUserIsIn) {
+  // The base-address popup opens last and is the active window.
+  for (TBoardHighlight* circle : {form->InterruptControlHighlight, form->BaseHighlight}) circle->AccessiblePress();
+  Settle();
+  form->BaseEdit->SetFocus();
+  Settle();
+  heard.clear();
+  // Several changes within one event are said once, as they end.
+  form->BaseEdit->SetText("2A0");
+  form->BaseEdit->SetText("2A");
+  EXPECT_TRUE(Notices().empty()) << "said only once the event is handled";
+  Settle();
+  EXPECT_EQ(Notices(), std::vector<std::string>{"Jumpers: A4 on, A5 off, A6 on, A7 on, A8 on, A9 on"});
+  EXPECT_EQ(EventsOf(InterfaceOf(form->BaseEdit), QAccessible::DescriptionChanged), 1);
+
+  // The same jumpers again, and an address that leaves them (a low digit), say nothing.
+  heard.clear();
+  form->BaseEdit->SetText("2F");
+  Settle();
+  EXPECT_TRUE(Notices().empty());
+  EXPECT_EQ(EventsOf(InterfaceOf(form->BaseEdit), QAccessible::DescriptionChanged), 0);
+
+  // A field the user is not in changes its description quietly, to be read when it is reached.
+  heard.clear();
+  form->IN0Jumper->Click();
+  Settle();
+  EXPECT_TRUE(Notices().empty());
+  EXPECT_EQ(EventsOf(InterfaceOf(form->IN0Box), QAccessible::DescriptionChanged), 1);
+  EXPECT_EQ(InterfaceOf(form->IN0Box)->text(QAccessible::Description), "Jumper: on INP0");
 }
 
 TEST_F(AccessibilityTest, WindowsAreAFrameAndDialogsAndNoComponentNameLeaks) {

@@ -17,6 +17,8 @@ QString ComboAccessible::text(QAccessible::Text kind) const {
   if (kind == QAccessible::Value) return chosen;
   // Without a name of its own the box keeps the desktop's custom: its choice names it.
   if (kind == QAccessible::Name) return widget()->accessibleName().isEmpty() ? chosen : widget()->accessibleName();
+  if (kind == QAccessible::Description)
+    return QString::fromStdString(ControlOfPeer(widget())->AccessibleDescription());
   return QAccessibleWidget::text(kind);
 }
 

@@ -4,6 +4,7 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
@@ -16,8 +17,11 @@
 #include "toolkit/WinControl.h"
 #include "toolkit/qt/ComboAccessible.h"
 #include "toolkit/qt/ContainerPeer.h"
+#include "toolkit/qt/EditPeer.h"
 #include "toolkit/qt/FormWindow.h"
+#include "toolkit/qt/LineEditAccessible.h"
 #include "toolkit/qt/PeerRegistry.h"
+#include "toolkit/qt/SpokenNotice.h"
 
 namespace {
 
@@ -50,9 +54,10 @@ std::function<void(QAccessibleEvent*)>& TestListener() {
   return listener;
 }
 
-void Deliver(QAccessibleEvent& event) {
-  if (TestListener()) TestListener()(&event);
-  else QAccessible::updateAccessibility(&event);
+// The description each windowed control was last told with; Qt tells the rest of its news.
+std::unordered_map<TControl*, std::string>& ToldDescriptions() {
+  static std::unordered_map<TControl*, std::string> told;
+  return told;
 }
 
 std::vector<TControl*>& PendingAnnouncements() {
@@ -157,18 +162,32 @@ void Tell(QAccessibleInterface* interface, const Reading& before, const Reading&
     changed.checked = true;
     changed.pressed = interface->role() == QAccessible::Button;
     QAccessibleStateChangeEvent event(interface, changed);
-    Deliver(event);
+    DeliverAccessibleEvent(event);
   }
   if (now.name != before.name) {
     QAccessibleEvent event(interface, QAccessible::NameChanged);
-    Deliver(event);
+    DeliverAccessibleEvent(event);
   }
   if (now.value != before.value) {
     QAccessibleValueChangeEvent valueEvent(interface, now.value);
-    Deliver(valueEvent);
+    DeliverAccessibleEvent(valueEvent);
     QAccessibleEvent descriptionEvent(interface, QAccessible::DescriptionChanged);
-    Deliver(descriptionEvent);
+    DeliverAccessibleEvent(descriptionEvent);
   }
+}
+
+// A new description is said at once in the field the user is in; elsewhere it waits to be read.
+void TellDescription(TWinControl* control) {
+  std::string& told = ToldDescriptions()[control];
+  if (told == control->AccessibleDescription()) return;
+  told = control->AccessibleDescription();
+  QAccessibleInterface* interface = WidgetInterface(control);
+  if (!interface) return;
+  QAccessibleEvent event(interface, QAccessible::DescriptionChanged);
+  DeliverAccessibleEvent(event);
+  QWidget* focus = QApplication::focusWidget();
+  if (!told.empty() && focus && (focus == control->Handle() || control->Handle()->isAncestorOf(focus)))
+    SpeakNotice(control->Handle(), QString::fromStdString(told));
 }
 
 void AnnouncePending() {
@@ -176,6 +195,10 @@ void AnnouncePending() {
   pending.swap(PendingAnnouncements());
   auto& known = KnownControls();
   for (TControl* control : pending) {
+    if (control->IsWindowed()) {
+      TellDescription(static_cast<TWinControl*>(control));
+      continue;
+    }
     TWinControl* parent = control->Parent();
     if (!parent || !parent->HandleAllocated()) continue;
     const bool wasKnown = known.count(control) > 0;
@@ -253,6 +276,10 @@ QAccessibleInterface* ToolkitFactory(const QString&, QObject* object) {
   if (auto* window = dynamic_cast<FormWindow*>(object)) return new QAccessibleWidget(window, WindowRole(window));
   auto* box = qobject_cast<QComboBox*>(object);
   if (box && ControlOfPeer(box)) return new ComboAccessible(box);
+  // An edit, or the text field of a combo box (asked for while the peer is still being made).
+  if (auto* edit = dynamic_cast<EditPeer*>(object)) return new LineEditAccessible(edit);
+  auto* field = qobject_cast<QLineEdit*>(object);
+  if (field && qobject_cast<QComboBox*>(field->parentWidget())) return new LineEditAccessible(field);
   return nullptr;
 }
 
@@ -277,6 +304,7 @@ QAccessibleInterface* WindowlessInterface(TControl* control) {
 void ForgetAccessible(TControl* control) {
   auto& pending = PendingAnnouncements();
   pending.erase(std::remove(pending.begin(), pending.end(), control), pending.end());
+  ToldDescriptions().erase(control);
   auto& known = KnownControls();
   auto it = known.find(control);
   if (it == known.end()) return;
@@ -291,6 +319,11 @@ void AnnounceAccessibleChange(TControl* control) {
   if (std::find(pending.begin(), pending.end(), control) != pending.end()) return;
   if (pending.empty()) QTimer::singleShot(0, qApp, [] { CallSafely(nullptr, AnnouncePending); });
   pending.push_back(control);
+}
+
+void DeliverAccessibleEvent(QAccessibleEvent& event) {
+  if (TestListener()) TestListener()(&event);
+  else QAccessible::updateAccessibility(&event);
 }
 
 void ListenToAnnouncementsForTesting(std::function<void(QAccessibleEvent*)> listener) {

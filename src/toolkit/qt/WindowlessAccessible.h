@@ -14,8 +14,11 @@ void ForgetAccessible(TControl* control);
 // The interface of a windowless control, made when first asked for.
 QAccessibleInterface* WindowlessInterface(TControl* control);
 // Announces, once the current event has been handled, what changed of what assistive technology
-// reads of a windowless control: its checked or pressed state, its name, its value.
+// reads of a control: of a windowless one its checked or pressed state, its name, its value; of a
+// windowed one its description, which is also said at once where the user is in that control.
 void AnnounceAccessibleChange(TControl* control);
+// Hands an event to the accessibility bridge, or to the test listener.
+void DeliverAccessibleEvent(QAccessibleEvent& event);
 // Lets tests hear those announcements where no screen reader can (the offscreen platform has no
 // accessibility bridge); an empty listener hands them back to Qt.
 void ListenToAnnouncementsForTesting(std::function<void(QAccessibleEvent*)> listener);
