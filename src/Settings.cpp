@@ -42,9 +42,10 @@ int main(int argc, char** argv) {
     std::fputs(rejection->text.c_str(), stderr);
     return rejection->status;
   }
-  // The window's class (WM_CLASS, the Wayland app id) names the desktop entry.
+  // The window's X11 class is the desktop entry's StartupWMClass; its Wayland app id is the
+  // entry's own name.
   QApplication::setApplicationName("braxo-settings");
-  QApplication::setDesktopFileName("braxo-settings");
+  QApplication::setDesktopFileName("example.braxo.settings");
   QImage icon = DecodeIcon(kMainIcon, kMainIconSize);
   if (!icon.isNull()) QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon)));
   InstallFontSubstitutions();

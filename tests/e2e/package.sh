@@ -46,8 +46,15 @@ DEBIAN_FRONTEND=noninteractive "${apt[@]}" install "$deb" >"$work/install.log" |
   { cat "$work/install.log"; fail "apt-get install"; }
 [ "$(command -v braxo-settings)" = /usr/bin/braxo-settings ] || fail "no braxo-settings on PATH"
 braxo-settings --version | grep -q '^braxo-settings ' || fail "--version does not answer"
-entry=/usr/share/applications/braxo-settings.desktop
+entry=/usr/share/applications/example.braxo.settings.desktop
 desktop-file-validate "$entry" || fail "the installed desktop entry is not valid"
+# Software centres find the program by its metadata, which names the entry as its launchable.
+metainfo=/usr/share/metainfo/example.braxo.settings.metainfo.xml
+appstreamcli validate --pedantic --no-net "$metainfo" | tee "$output/package-appstream.txt" ||
+  fail "the installed metadata does not validate"
+! grep -E '^[EW]: ' "$output/package-appstream.txt" >/dev/null || fail "appstreamcli reports errors or warnings"
+grep -qF "<launchable type=\"desktop-id\">$(basename "$entry")</launchable>" "$metainfo" ||
+  fail "the metadata does not launch $(basename "$entry")"
 icon=$(sed -n 's/^Icon=//p' "$entry")
 wm_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
 # An icon theme finds the entry's icon by name in hicolor at the sizes launchers ask for.
