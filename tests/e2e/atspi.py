@@ -10,13 +10,11 @@ and ends everything it started. It only reads and uses the accessibility interfa
 mouse, types nothing and activates no window.
 """
 import os
-import shutil
 import subprocess
-import sys
-import tempfile
 import time
 
-IN_SESSION = "SETTINGS_ATSPI_SESSION"
+from accessible_session import end_all, run_in_private_bus, start_display
+
 
 # Names of components that must never reach a listener in place of a user-facing name.
 COMPONENT_NAMES = {
@@ -101,14 +99,7 @@ def main(program, output):
 
     processes = []
     try:
-        read_end, write_end = os.pipe()
-        processes.append(subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x800x24",
-                                           "-nolisten", "tcp"], pass_fds=(write_end,), stderr=subprocess.DEVNULL))
-        os.close(write_end)
-        with os.fdopen(read_end) as f:
-            display = ":" + f.readline().strip()
-        env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-        env.pop("WAYLAND_DISPLAY", None)
+        env = start_display(processes)
         processes.append(subprocess.Popen(["openbox"], env=env, stdout=subprocess.DEVNULL,
                                           stderr=subprocess.DEVNULL))
         time.sleep(0.5)
@@ -197,37 +188,5 @@ def main(program, output):
         end_all(processes)
 
 
-def end_all(processes):
-    """Asks every process to end at once, then kills what is still there after five seconds."""
-    for process in processes:
-        if process.poll() is None:
-            process.terminate()
-    deadline = time.time() + 5
-    for process in processes:
-        try:
-            process.wait(max(0.1, deadline - time.time()))
-        except subprocess.TimeoutExpired:
-            process.kill()
-
-
 if __name__ == "__main__":
-    if len(sys.argv) != 3:
-        sys.exit(__doc__)
-    if not os.environ.get(IN_SESSION):
-        # A bus of its own: the accessibility bus and registry start in it and end with it. They
-        # keep their socket in the runtime folder, so each run gets a folder of its own, and they
-        # see no display, so they write nothing onto anyone's X server.
-        runtime = tempfile.mkdtemp(prefix="settings-atspi-")
-        env = dict(os.environ, XDG_RUNTIME_DIR=runtime, **{IN_SESSION: "1"})
-        env.pop("DISPLAY", None)
-        env.pop("WAYLAND_DISPLAY", None)
-        try:
-            sys.exit(subprocess.call(["dbus-run-session", "--", sys.executable] + sys.argv, env=env))
-        finally:
-            shutil.rmtree(runtime, ignore_errors=True)
-    try:
-        main(sys.argv[1], sys.argv[2])
-    except Failure as failure:
-        print("FAILED:", failure)
-        sys.exit(1)
-    print("passed")
+    run_in_private_bus(main, Failure)
