@@ -70,6 +70,7 @@ void TControl::SetClientHeight(int value) { SetHeight(value + (Height() - Client
 
 void TControl::SetConstraints(const TSizeConstraints& constraints) {
   FConstraints = constraints;
+  ConstraintsChanged();
   SetBounds(FLeft, FTop, FWidth, FHeight);
 }
 

@@ -44,6 +44,8 @@ class TControl : public TComponent {
   TRect ClientRect() const { return Rect(0, 0, ClientWidth(), ClientHeight()); }
   TSizeConstraints& Constraints() { return FConstraints; }
   void SetConstraints(const TSizeConstraints& constraints);
+  // The constraints changed (a form hands its smallest size to its window).
+  virtual void ConstraintsChanged() {}
 
   bool Visible() const { return FVisible; }
   void SetVisible(bool value);

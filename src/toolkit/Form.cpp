@@ -53,6 +53,7 @@ void TForm::InitializePeer() {
   // Unless placed by design, the window manager chooses where a new window goes.
   if (FPosition == poDesigned) WindowSystem::Place(window, BoundsRect(), Frame());
   else window->resize(std::max(1, Width() - Frame().Width()), std::max(1, Height() - Frame().Height()));
+  ApplyMinimumSize();
   if (FMenu) MenuChanged();
 }
 
@@ -177,11 +178,16 @@ void TForm::BoundsChanged() {
   if (FWindowState != wsMaximized) FRestoredBounds = BoundsRect();
   if (FPeer && !FSyncingFromPeer && !(FWindowState == wsMaximized && FPeer->isVisible()))
     WindowSystem::Place(FPeer, BoundsRect(), Frame());
-  if (FPeer) {
-    FPeer->setMinimumSize(std::max(0, Constraints().MinWidth - Frame().Width()),
-                          std::max(0, Constraints().MinHeight - Frame().Height()));
-  }
+  ApplyMinimumSize();
   TWinControl::BoundsChanged();
+}
+
+void TForm::ConstraintsChanged() { ApplyMinimumSize(); }
+
+void TForm::ApplyMinimumSize() {
+  if (!FPeer) return;
+  FPeer->setMinimumSize(std::max(0, Constraints().MinWidth - Frame().Width()),
+                        std::max(0, Constraints().MinHeight - Frame().Height()));
 }
 
 void TForm::PeerGeometryChanged() {
@@ -198,6 +204,7 @@ void TForm::PeerGeometryChanged() {
       return;
     }
     FFrame = shown;
+    ApplyMinimumSize();
     // A maximised window can lose its side borders; that says nothing of other windows.
     if (!FPeer->isMaximized()) WindowSystem::RememberFrame(Kind(), OwnerWindow() != nullptr, shown);
     WatchRestore();
@@ -208,6 +215,11 @@ void TForm::PeerGeometryChanged() {
   ChangeBounds(inner.x() - frame.Left, inner.y() - frame.Top, inner.width() + frame.Width(),
                inner.height() + frame.Height());
   FSyncingFromPeer = false;
+  // Some window managers let a resize request through below the smallest size the window asks
+  // for: the form kept its smallest size, and the window takes it back.
+  if (!FPeer->isMaximized() &&
+      (Width() != inner.width() + frame.Width() || Height() != inner.height() + frame.Height()))
+    WindowSystem::Place(FPeer, BoundsRect(), frame);
   Realign();
 }
 

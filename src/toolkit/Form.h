@@ -89,6 +89,7 @@ class TForm : public TWinControl {
   QWidget* CreatePeer() override;
   void InitializePeer() override;
   void BoundsChanged() override;
+  void ConstraintsChanged() override;
   void VisibleChanged() override;
   void TextChanged() override;
   void AlignControls(TRect& rect) override;
@@ -104,6 +105,8 @@ class TForm : public TWinControl {
   // Puts the form where its Position says, at its present size.
   void ApplyPosition();
   void TakeCorrectedFrame(const TFrameExtents& expected, const TFrameExtents& shown);
+  // Tells the window the smallest client area it may be given: the constraints less the frame.
+  void ApplyMinimumSize();
   // Follows the window from maximised to restored, and gives it back its size once settled.
   void WatchRestore();
   bool HasRestoredSize() const;

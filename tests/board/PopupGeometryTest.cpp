@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QWidget>
+#include <QWindow>
 #include <ostream>
 #include <vector>
 
@@ -43,6 +44,18 @@ const std::vector<PopupCase> kPopups = {
     {&TMainForm::BufferHighlight, &TMainForm::BufferControl, 281, 209, {560, 461}, 111},
 };
 
+// A window manager that lets a resize request pass the window's smallest size: the popup takes
+// its first size back.
+TEST_F(PopupGeometryTest, APopupShrunkBelowItsFirstSizeTakesItBack) {
+  TPopupForm* popup = Open(form->IRQHighlight);
+  ASSERT_NE(popup, nullptr);
+  const TRect opened = popup->BoundsRect();
+  popup->Handle()->windowHandle()->resize(opened.Width() / 2, opened.Height() / 2);
+  Settle();
+  EXPECT_EQ(popup->BoundsRect(), opened);
+  EXPECT_EQ(popup->Handle()->size(), QSize(opened.Width(), opened.Height()));
+}
+
 TEST_F(PopupGeometryTest, EachCircleOpensItsPanelWithMemoButtonsAndStatusBar) {
   for (const PopupCase& c : kPopups) {
     TBoardHighlight* circle = form->*c.circle;
@@ -60,6 +73,7 @@ TEST_F(PopupGeometryTest, EachCircleOpensItsPanelWithMemoButtonsAndStatusBar) {
     EXPECT_EQ(popup->ClientHeight(), ch);
     EXPECT_EQ(popup->Constraints().MinWidth, cw);
     EXPECT_EQ(popup->Constraints().MinHeight, ch);
+    EXPECT_EQ(popup->Handle()->minimumSize(), QSize(cw, ch)) << "the window may not be made smaller";
 
     EXPECT_EQ(panel->Parent(), popup);
     EXPECT_EQ(panel->BoundsRect(), Bounds(0, 0, panelWidth, panelHeight));

@@ -470,7 +470,7 @@ def window_manager(s):
     """What every window manager must get right, on a small screen: the help window opens by
     itself, active and centred on the main window; Start opens the first popup at its size and
     place; a popup shown again by a hover is active and its circle glows; every popup lies
-    wholly on the work area."""
+    wholly on the work area; no popup can be made smaller than it opened."""
     help_window = wait_for(lambda: s.window(HELP_TITLE), "the help window to open by itself")
     wait_for(lambda: s.active_window() == help_window, "the help window to be active")
     main, shown = s.geometry(s.main_window)["outer"], s.geometry(help_window)["outer"]
@@ -501,6 +501,16 @@ def window_manager(s):
               and outer[1] + outer[3] <= area[1] + area[3], "%s popup %s leaves the work area %s" % (title, outer, area))
         s.move(*s.empty_spot())
         wait_for(lambda: not s.window(title), "the popup of %s to close" % title)
+    # A popup asked to shrink keeps its first size, its smallest.
+    s.move(*s.circle_centre(origin, "IRQ Level"))
+    popup = wait_for(lambda: s.window("IRQ Level"), "the IRQ popup")
+    first = s.geometry(popup)["client"][2:]
+    s.xdotool("windowsize", popup, first[0] // 2, first[1] // 2)
+    time.sleep(0.5)
+    shrunk = s.geometry(popup)["client"][2:]
+    check(shrunk[0] >= first[0] and shrunk[1] >= first[1], "the IRQ popup shrank from %s to %s" % (first, shrunk))
+    s.move(*s.empty_spot())
+    wait_for(lambda: not s.window("IRQ Level"), "the IRQ popup to close")
 
 
 def moved_main_window(s):
