@@ -82,7 +82,10 @@ std::vector<Choice> ChoicesFor(unsigned kind) {
 
 int TApplication::MessageBox(const std::string& text, const std::string& caption, unsigned flags) {
   if (FMessageBoxHandler) return FMessageBoxHandler(text, caption, flags);
-  QMessageBox box(QApplication::activeWindow());
+  // A message box belongs to the window it speaks for: the active one, else the main window.
+  QWidget* owner = QApplication::activeWindow();
+  if (!owner && FMainForm && FMainForm->HandleAllocated()) owner = FMainForm->Handle();
+  QMessageBox box(owner);
   box.setText(QString::fromStdString(text));
   box.setWindowTitle(QString::fromStdString(caption));
   switch (flags & 0xF0) {

@@ -87,7 +87,10 @@ QWidget* TForm::OwnerWindow() const {
 
 TWindowKind TForm::Kind() const {
   if (FBorderStyle == bsToolWindow || FBorderStyle == bsSizeToolWin) return TWindowKind::Tool;
-  if (FBorderStyle == bsDialog) return TWindowKind::Dialog;
+  // Every window but the main one is a secondary window of the program: a dialog of the main
+  // window, which every window manager keeps with it (and a tiling one floats instead of tiling).
+  TForm* mainForm = Application ? Application->MainForm() : nullptr;
+  if (FBorderStyle == bsDialog || (mainForm && mainForm != this)) return TWindowKind::Dialog;
   return TWindowKind::Normal;
 }
 
@@ -176,13 +179,22 @@ void TForm::SetAutoSize(bool value) {
 
 void TForm::BoundsChanged() {
   if (FWindowState != wsMaximized) FRestoredBounds = BoundsRect();
-  if (FPeer && !FSyncingFromPeer && !(FWindowState == wsMaximized && FPeer->isVisible()))
-    WindowSystem::Place(FPeer, BoundsRect(), Frame());
+  if (FPeer && !FSyncingFromPeer && !(FWindowState == wsMaximized && FPeer->isVisible())) PlaceWindow();
   ApplyMinimumSize();
   TWinControl::BoundsChanged();
 }
 
 void TForm::ConstraintsChanged() { ApplyMinimumSize(); }
+
+bool TForm::WindowManagerPlaces() const {
+  return (FPosition == poDefault || FPosition == poDefaultPosOnly) && !FPlacedOnScreen;
+}
+
+void TForm::PlaceWindow() {
+  if (WindowManagerPlaces())
+    FPeer->resize(std::max(1, Width() - Frame().Width()), std::max(1, Height() - Frame().Height()));
+  else WindowSystem::Place(FPeer, BoundsRect(), Frame());
+}
 
 void TForm::ApplyMinimumSize() {
   if (!FPeer) return;
@@ -198,6 +210,8 @@ void TForm::PeerGeometryChanged() {
   // believable frame replaces the one the form has.
   TFrameExtents shown;
   if (WindowSystem::ShownFrame(FPeer, shown)) {
+    // Wherever the window appeared, it is shown there from now on.
+    FPlacedOnScreen = true;
     const std::optional<TFrameExtents> placedWith = std::exchange(FShowingFrame, std::nullopt);
     if (placedWith && !(shown == *placedWith)) {
       TakeCorrectedFrame(*placedWith, shown);
@@ -270,7 +284,11 @@ void TForm::TakeCorrectedFrame(const TFrameExtents& expected, const TFrameExtent
   if (limits.MinWidth > 0) limits.MinWidth += wider;
   if (limits.MinHeight > 0) limits.MinHeight += taller;
   FFrame = shown;
-  SetBounds(FShowingBounds.Left, FShowingBounds.Top, FShowingBounds.Width() + wider,
+  // A window the window manager placed stays where it put it.
+  const QRect inner = FPeer->geometry();
+  const bool placedByWindowManager = FPosition == poDefault || FPosition == poDefaultPosOnly;
+  SetBounds(placedByWindowManager ? inner.x() - shown.Left : FShowingBounds.Left,
+            placedByWindowManager ? inner.y() - shown.Top : FShowingBounds.Top, FShowingBounds.Width() + wider,
             FShowingBounds.Height() + taller);
   // A centred window is centred again at its true size.
   if (FPosition != poDesigned) ApplyPosition();
@@ -314,13 +332,17 @@ void TForm::VisibleChanged() {
   }
   // Other forms belong to the main window, which alone stands for the program on the taskbar.
   if (!IsMainForm()) WindowSystem::SkipTaskbar(FPeer);
+  // As on the platform, a form without an active control focuses the first of its tab order
+  // (before the window system hands the focus to the first widget it finds).
+  if (!FFocusedControl)
+    if (TWinControl* first = FirstTabStop()) SetActiveControl(first);
   if (FWindowState == wsMaximized) {
     if (!FMaximizedOnScreen) FRestoredBounds = BoundsRect();
     FPeer->showMaximized();
   } else {
     FShowingFrame = Frame();
     FShowingBounds = BoundsRect();
-    WindowSystem::Place(FPeer, FShowingBounds, Frame());
+    PlaceWindow();
     FPeer->show();
   }
   // As on the platform, showing a form activates it.

@@ -104,6 +104,11 @@ class TForm : public TWinControl {
   void PlaceBeforeShowing();
   // Puts the form where its Position says, at its present size.
   void ApplyPosition();
+  // Whether the window manager chooses where the window first appears: until it has, the
+  // window is given its size only.
+  bool WindowManagerPlaces() const;
+  // Gives the window the form's bounds, or only its size while the window manager places it.
+  void PlaceWindow();
   void TakeCorrectedFrame(const TFrameExtents& expected, const TFrameExtents& shown);
   // Tells the window the smallest client area it may be given: the constraints less the frame.
   void ApplyMinimumSize();
@@ -123,6 +128,7 @@ class TForm : public TWinControl {
   int FHorzScrollPosition = 0;
   bool FScrolling = false;
   bool FShownOnce = false;
+  bool FPlacedOnScreen = false;        // the window has been seen where it appeared
   bool FMaximizedOnScreen = false;     // the window manager has shown the window maximised
   QTimer* FRestoreSettling = nullptr;  // runs while the window manager restores the window
   TRect FRestoredBounds;               // where the window goes when no longer maximised

@@ -168,6 +168,15 @@ bool TWinControl::Focused() const {
   return focus && FPeer && (focus == FPeer || FPeer->isAncestorOf(focus)) && ControlOfWidget(focus) == this;
 }
 
+TWinControl* TWinControl::FirstTabStop() const {
+  for (TWinControl* child : FTabList) {
+    if (!child->Visible() || !child->Enabled()) continue;
+    if (child->TabStop()) return child;
+    if (TWinControl* inner = child->FirstTabStop()) return inner;
+  }
+  return nullptr;
+}
+
 bool TWinControl::CanFocus() const { return Visible() && Enabled(); }
 
 void TWinControl::DoEnter() {

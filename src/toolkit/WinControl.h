@@ -33,6 +33,9 @@ class TWinControl : public TControl {
   void SetTabStop(bool value);
   void SetFocus();
   bool Focused() const;
+  // The first control inside this one, in tab order and depth first, that takes the focus by Tab:
+  // visible, enabled and a tab stop.
+  TWinControl* FirstTabStop() const;
   virtual bool CanFocus() const;
   TNotifyEvent OnEnter;
   TNotifyEvent OnExit;

@@ -42,6 +42,30 @@ TEST_F(BoardHelpTimerTest, TheTimerShowsTheHelpWindowOnceAndStops) {
   EXPECT_TRUE(boxes.empty());
 }
 
+// The help and support windows are secondary windows of the main one: dialogs it owns, which
+// window managers keep with it; the support window appears where the window manager puts a new
+// window; each opens with the focus on the first control of its tab order.
+TEST_F(BoardSupporterTest, TheHelpAndSupportWindowsAreDialogsOfTheMainWindow) {
+  form->Howtousethisprogram1->Click();
+  form->TechnicalSupport1->Click();
+  Settle();
+  const struct {
+    TForm* window;
+    TButton* first;
+  } windows[] = {{form->SetSup->FHelpForm, form->SetSup->FHelpForm->StartButton},
+                 {form->SetSup->FTechForm, form->SetSup->FTechForm->CloseButton}};
+  for (const auto& shown : windows) {
+    QWidget* window = shown.window->Handle();
+    EXPECT_EQ(window->windowType(), Qt::Dialog) << shown.window->Caption();
+    EXPECT_EQ(window->parentWidget(), form->Handle()) << shown.window->Caption();
+    EXPECT_EQ(shown.window->ActiveControl(), shown.first) << shown.window->Caption();
+  }
+  EXPECT_FALSE(form->SetSup->FTechForm->Handle()->testAttribute(Qt::WA_Moved))
+      << "the support window sets no position of its own";
+  EXPECT_TRUE(form->SetSup->FHelpForm->Handle()->testAttribute(Qt::WA_Moved)) << "the help window is centred";
+  EXPECT_EQ(form->Handle()->windowType(), Qt::Window);
+}
+
 TEST_F(BoardSupporterTest, ALaterActivationPreparesNothingAgain) {
   form->IN0Box->SetItemIndex(2);
   const int components = form->ComponentCount();
