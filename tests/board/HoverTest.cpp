@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QWidget>
 #include <functional>
 #include <vector>
@@ -10,6 +13,7 @@
 #include "support/MouseHarness.h"
 #include "toolkit/Button.h"
 #include "toolkit/Memo.h"
+#include "toolkit/Menus.h"
 #include "toolkit/StatusBar.h"
 
 namespace {
@@ -141,6 +145,29 @@ TEST_F(HoverTest, ClosingFromTheKeyboardAndClickingTheRestingMouseShowsTheWindow
   EXPECT_TRUE(popup()->Visible());
   EXPECT_TRUE(circle()->Pinned());
   EXPECT_TRUE(entry()->Checked());
+}
+
+// A menu opened from the keyboard grabs the pointer: the window under the pointer hears it leave
+// and the menu hears it move, though it rests on the circle. The popup stays open, unpinned.
+TEST_F(HoverTest, AMenuThatGrabsThePointerIsNoLeave) {
+  MouseHarness::MoveOnto(circle());
+  ASSERT_TRUE(popup()->Visible());
+  QMenu* menu = form->MainMenu1->Items()->Items(1)->Submenu();
+  menu->popup(QPoint(0, 0));
+  Settle();
+  ASSERT_EQ(QApplication::activePopupWidget(), menu);
+  QEvent leave(QEvent::Leave);
+  QApplication::sendEvent(form->Handle(), &leave);
+  QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), menu->mapToGlobal(QPointF(5, 5)), Qt::NoButton, Qt::NoButton,
+                   Qt::NoModifier);
+  QApplication::sendEvent(menu, &move);
+  Settle();
+  EXPECT_TRUE(popup()->Visible());
+  EXPECT_TRUE(circle()->Hovered());
+  EXPECT_FALSE(circle()->Pinned());
+  menu->hide();
+  Settle();
+  EXPECT_TRUE(popup()->Visible()) << "the pointer is still on the circle";
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QEvent>
 #include <QWidget>
+#include <QWindow>
+#include <algorithm>
 
 #include "toolkit/Application.h"
 #include "toolkit/Form.h"
@@ -28,9 +30,20 @@ static TControl* ControlUnder(QWidget* widget, QPoint local) {
   return form->ControlAtFormPoint({inClient.x(), inClient.y()});
 }
 
+// An open menu (or list) grabs the pointer: the window under the pointer hears it leave, and the
+// menu hears it move, though it is still where it was. Where it is counts again once the menu
+// closes. The leave can come while the menu is being shown, before Qt counts it as open.
+static bool MenuHoldsThePointer() {
+  if (QApplication::activePopupWidget()) return true;
+  const QWindowList windows = QGuiApplication::topLevelWindows();
+  return std::any_of(windows.begin(), windows.end(),
+                     [](const QWindow* window) { return window->isVisible() && window->type() == Qt::Popup; });
+}
+
 bool EventHub::eventFilter(QObject* watched, QEvent* event) {
   if (!watched->isWidgetType()) return false;
   auto* widget = static_cast<QWidget*>(watched);
+  if (MenuHoldsThePointer()) return false;
   switch (event->type()) {
     case QEvent::MouseMove:
     case QEvent::Enter: {
