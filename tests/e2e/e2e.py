@@ -53,6 +53,9 @@ WINDOW_MANAGERS = {
     "mutter": ["dbus-run-session", "--", "mutter", "--x11", "--replace"],
     "none": None,
 }
+# How long a window manager may take to come up on a busy machine (some start a settings service
+# on their bus first); one that does not is started once more, as a person would.
+MANAGER_START_TIME = 30
 
 
 class Failure(Exception):
@@ -112,25 +115,38 @@ class Session:
                 number = f.readline().strip()
             self.env = dict(os.environ, DISPLAY=":" + number, QT_QPA_PLATFORM="xcb", QT_SCALE_FACTOR=str(scale))
             self.env.pop("WAYLAND_DISPLAY", None)
-            command = WINDOW_MANAGERS[window_manager]
-            if command:
-                # A home of its own, so that no earlier configuration of the window manager counts.
-                self.home = tempfile.TemporaryDirectory()
-                # A session of its own: whatever it starts (a bus, helpers) ends with it.
-                manager = subprocess.Popen(command, env=dict(self.env, HOME=self.home.name),
-                                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
-                self.processes.append(manager)
-                self.groups.append(manager.pid)
-                # Some start a settings service on their bus first, which takes long on a busy machine.
-                wait_for(lambda: "window id" in self.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"),
-                         window_manager + " to manage the screen", timeout=40)
-                # The check window comes first; the rest of its set-up follows at once.
-                time.sleep(0.5)
+            if WINDOW_MANAGERS[window_manager]:
+                self.start_window_manager(window_manager)
             self.start_program()
         except BaseException:
             # Whatever started before the failure ends with it.
             self.close()
             raise
+
+    def start_window_manager(self, name):
+        """Starts the window manager and waits for the sign that it manages the screen. One that
+        gives no sign in time is a fault of the machine, not of the program: it is ended and
+        started once more."""
+        # A home of its own, so that no earlier configuration of the window manager counts.
+        self.home = tempfile.TemporaryDirectory()
+        managing = lambda: "window id" in self.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK")
+        for attempt in ("first", "second"):
+            # A session of its own: whatever it starts (a bus, helpers) ends with it.
+            manager = subprocess.Popen(WINDOW_MANAGERS[name], env=dict(self.env, HOME=self.home.name),
+                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
+            self.processes.append(manager)
+            self.groups.append(manager.pid)
+            try:
+                wait_for(managing, "%s to manage the screen (%s start)" % (name, attempt), timeout=MANAGER_START_TIME)
+                break
+            except Failure:
+                if attempt == "second":
+                    raise
+                print("%s gave no sign of managing the screen in %d s: started once more" % (name, MANAGER_START_TIME))
+                os.killpg(manager.pid, signal.SIGKILL)
+                manager.wait()
+        # The sign comes first; the rest of its set-up follows at once.
+        time.sleep(0.5)
 
     def restart(self):
         """Ends the program and starts it again on the same display."""
