@@ -411,6 +411,12 @@ void TForm::WndProc(TMessage& message) {
     case CM_DEACTIVATE:
       if (OnDeactivate) Raise(OnDeactivate, this);
       break;
+    case CM_MOUSELEAVE:
+      // The pointer may have left the client area only for the frame, where the window hears
+      // nothing of it: the window system tells when it leaves the frame too.
+      if (FPeer && FPeer->isVisible()) WindowSystem::WatchPointerOnFrame(FPeer);
+      TWinControl::WndProc(message);
+      break;
     default: TWinControl::WndProc(message);
   }
 }
@@ -422,6 +428,9 @@ void TForm::PeerActivationChanged(bool active) {
 }
 
 void TForm::PeerCloseRequested() { Close(); }
+
+// The form hears the pointer leave again while it goes on over the frame and out.
+void TForm::PeerPointerOnFrame() { Perform(CM_MOUSELEAVE, 0, 0); }
 
 void TForm::Close() {
   const bool isMain = IsMainForm();

@@ -82,6 +82,8 @@ class TForm : public TWinControl {
   void PeerGeometryChanged();
   void PeerActivationChanged(bool active);
   void PeerCloseRequested();
+  // The pointer moved on the window's frame or left it, having left the client area for the frame.
+  void PeerPointerOnFrame();
   bool PeerKeyPressed(int key);
   void MenuChanged();
 

@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QWidget>
@@ -168,6 +169,19 @@ TEST_F(HoverTest, AMenuThatGrabsThePointerIsNoLeave) {
   menu->hide();
   Settle();
   EXPECT_TRUE(popup()->Visible()) << "the pointer is still on the circle";
+}
+
+// Leaving the client area for the frame, the pointer is still in the window, which hears nothing
+// more of it there: the window system tells when it leaves the frame, and the popup closes then.
+TEST_F(HoverTest, APopupLeftThroughItsFrameClosesWhenThePointerLeavesTheFrame) {
+  MouseHarness::MoveOnto(circle());
+  MouseHarness::MoveOnto(Part<TMemo>(popup(), "StatusMemo"));
+  ASSERT_TRUE(popup()->FCloseOnLeave);
+  popup()->PeerPointerOnFrame();  // still inside, as on the frame
+  EXPECT_TRUE(popup()->Visible());
+  QCursor::setPos(kOutside.X, kOutside.Y);  // out beyond the frame: only the window system saw it go
+  popup()->PeerPointerOnFrame();
+  ExpectClosed();
 }
 
 }  // namespace

@@ -486,7 +486,8 @@ def window_manager(s):
     """What every window manager must get right, on a small screen: the help window opens by
     itself, active and centred on the main window; Start opens the first popup at its size and
     place; a popup shown again by a hover is active and its circle glows; every popup lies
-    wholly on the work area; no popup can be made smaller than it opened."""
+    wholly on the work area; a popup entered from its circle closes when the pointer leaves it
+    through its frame; no popup can be made smaller than it opened."""
     help_window = wait_for(lambda: s.window(HELP_TITLE), "the help window to open by itself")
     wait_for(lambda: s.active_window() == help_window, "the help window to be active")
     main, shown = s.geometry(s.main_window)["outer"], s.geometry(help_window)["outer"]
@@ -517,6 +518,27 @@ def window_manager(s):
               and outer[1] + outer[3] <= area[1] + area[3], "%s popup %s leaves the work area %s" % (title, outer, area))
         s.move(*s.empty_spot())
         wait_for(lambda: not s.window(title), "the popup of %s to close" % title)
+    # A popup the pointer went into from its circle closes however the pointer leaves it: through
+    # its title bar or its bottom border too, where the popup itself hears nothing of the pointer.
+    for way in ("title bar", "bottom border"):
+        s.move(*s.circle_centre(origin, "IRQ Level"))
+        popup = wait_for(lambda: s.window("IRQ Level"), "the IRQ popup")
+        geometry = s.geometry(popup)
+        (left, top, width, height), client = geometry["outer"], geometry["client"]
+        s.move(client[0] + client[2] // 2, client[1] + client[3] // 2)
+        time.sleep(0.3)
+        check(s.window("IRQ Level"), "the IRQ popup closed when the pointer went into it")
+        # The rows of the frame's part, above or below the client area.
+        first, end = (top, client[1]) if way == "title bar" else (client[1] + client[3], top + height)
+        y = (first + end - 1) // 2
+        if end > first:
+            s.move(left + width // 2, y)
+            time.sleep(0.3)
+            check(s.window("IRQ Level"), "the IRQ popup closed with the pointer on its %s" % way)
+        # Out to the right, away from the circle, and past the borders some frames have beyond
+        # what they draw (mutter's are 10 px).
+        s.move(min(left + width + 40, s.screen[0] - 1), y)
+        wait_for(lambda: not s.window("IRQ Level"), "the IRQ popup to close when the pointer leaves by its " + way)
     # A popup asked to shrink keeps its first size, its smallest.
     s.move(*s.circle_centre(origin, "IRQ Level"))
     popup = wait_for(lambda: s.window("IRQ Level"), "the IRQ popup")

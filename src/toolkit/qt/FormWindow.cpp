@@ -17,9 +17,15 @@ FormWindow::FormWindow(TForm* form) : QWidget(nullptr, Qt::Window), FForm(form) 
 }
 
 bool FormWindow::event(QEvent* event) {
-  if (event->type() != WindowSystem::FrameChangedEvent()) return QWidget::event(event);
-  CallSafely(FForm, [this] { FForm->PeerGeometryChanged(); });
-  return true;
+  if (event->type() == WindowSystem::FrameChangedEvent()) {
+    CallSafely(FForm, [this] { FForm->PeerGeometryChanged(); });
+    return true;
+  }
+  if (event->type() == WindowSystem::PointerOnFrameEvent()) {
+    CallSafely(FForm, [this] { FForm->PeerPointerOnFrame(); });
+    return true;
+  }
+  return QWidget::event(event);
 }
 
 QMenuBar* FormWindow::MenuBar() {

@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <QMargins>
+#include <QPointer>
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -137,38 +138,107 @@ std::optional<TFrameExtents> AskWindowManager(TWindowKind kind, QWidget* owner) 
   return std::nullopt;
 }
 
-// Passes the window manager's changes of a window's frame on to the window.
+// The frame windows watched for the pointer leaving them, and the window each frames.
+std::map<xcb_window_t, QPointer<QWidget>>& WatchedFrames() {
+  static std::map<xcb_window_t, QPointer<QWidget>> frames;
+  return frames;
+}
+
+// The window manager's frame around a window: its ancestor just below the root, if not itself.
+xcb_window_t FrameWindowOf(xcb_connection_t* c, xcb_window_t window) {
+  xcb_window_t frame = window;
+  while (xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, frame), nullptr)) {
+    const bool top = tree->parent == tree->root || tree->parent == XCB_WINDOW_NONE;
+    if (!top) frame = tree->parent;
+    free(tree);
+    if (top) break;
+  }
+  return frame == window ? xcb_window_t{XCB_WINDOW_NONE} : frame;
+}
+
+void Post(QWidget* window, int eventType) {
+  if (window) QCoreApplication::postEvent(window, new QEvent(static_cast<QEvent::Type>(eventType)));
+}
+
+// Passes on to the window the window manager's changes of its frame, and the pointer leaving it.
 class FrameWatcher : public QAbstractNativeEventFilter {
  public:
-  explicit FrameWatcher(int eventType) : FEventType(eventType) {}
   bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
     if (type != "xcb_generic_event_t") return false;
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
-    if ((event->response_type & 0x7F) != XCB_PROPERTY_NOTIFY) return false;
-    const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event);
     xcb_connection_t* c = X11();
-    if (!c || notify->atom != Atom(c, "_NET_FRAME_EXTENTS")) return false;
-    if (QWidget* window = QWidget::find(notify->window))
-      QCoreApplication::postEvent(window, new QEvent(static_cast<QEvent::Type>(FEventType)));
+    if (!c) return false;
+    switch (event->response_type & 0x7F) {
+      case XCB_PROPERTY_NOTIFY: {
+        const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+        if (notify->atom == Atom(c, "_NET_FRAME_EXTENTS"))
+          Post(QWidget::find(notify->window), WindowSystem::FrameChangedEvent());
+        break;
+      }
+      case XCB_LEAVE_NOTIFY: {
+        // Into the window or a part of the frame is no leaving.
+        const auto* leave = reinterpret_cast<const xcb_leave_notify_event_t*>(event);
+        auto watched = WatchedFrames().find(leave->event);
+        if (watched == WatchedFrames().end()) break;
+        if (leave->detail != XCB_NOTIFY_DETAIL_INFERIOR) Post(watched->second, WindowSystem::PointerOnFrameEvent());
+        return true;
+      }
+      case XCB_MOTION_NOTIFY: {
+        // Some frames reach past what they draw (borders to resize by, that nobody sees).
+        const auto* motion = reinterpret_cast<const xcb_motion_notify_event_t*>(event);
+        auto watched = WatchedFrames().find(motion->event);
+        if (watched == WatchedFrames().end()) break;
+        Post(watched->second, WindowSystem::PointerOnFrameEvent());
+        return true;
+      }
+      default: break;
+    }
     return false;
   }
-
- private:
-  int FEventType;
 };
+
+// Watches the X11 connection for the frame watcher, once.
+void InstallFrameWatcher() {
+  static FrameWatcher watcher;
+  static const bool installed = [] {
+    if (X11()) qApp->installNativeEventFilter(&watcher);
+    return true;
+  }();
+  (void)installed;
+}
 
 }  // namespace
 
 namespace WindowSystem {
 
 int FrameChangedEvent() {
-  static const int type = [] {
-    const int registered = QEvent::registerEventType();
-    static FrameWatcher watcher(registered);
-    if (X11()) qApp->installNativeEventFilter(&watcher);
-    return registered;
-  }();
+  static const int type = QEvent::registerEventType();
+  InstallFrameWatcher();
   return type;
+}
+
+int PointerOnFrameEvent() {
+  static const int type = QEvent::registerEventType();
+  InstallFrameWatcher();
+  return type;
+}
+
+void WatchPointerOnFrame(QWidget* window) {
+  xcb_connection_t* c = X11();
+  if (!c || !window->testAttribute(Qt::WA_WState_Created)) return;
+  const xcb_window_t frame = FrameWindowOf(c, static_cast<xcb_window_t>(window->winId()));
+  if (frame == XCB_WINDOW_NONE) return;
+  auto& frames = WatchedFrames();
+  if (frames.count(frame) && frames[frame] == window) return;
+  frames[frame] = window;
+  const uint32_t mask = XCB_EVENT_MASK_LEAVE_WINDOW | XCB_EVENT_MASK_POINTER_MOTION;
+  xcb_change_window_attributes(c, frame, XCB_CW_EVENT_MASK, &mask);
+  // A quick pointer may have left the frame before it was watched.
+  if (xcb_query_pointer_reply_t* pointer = xcb_query_pointer_reply(c, xcb_query_pointer(c, RootOf(c)), nullptr)) {
+    if (pointer->child != frame) Post(window, PointerOnFrameEvent());
+    free(pointer);
+  }
+  xcb_flush(c);
 }
 
 TFrameExtents FrameBetween(const TRect& outer, const TRect& inner) {

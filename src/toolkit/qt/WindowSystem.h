@@ -38,6 +38,12 @@ bool ShownFrame(QWidget* window, TFrameExtents& frame);
 // The event a window receives when the window manager changes its frame after the window was
 // shown (some tell a frame only then); watching starts with the first call.
 int FrameChangedEvent();
+// The event a window receives when the pointer moves on its frame (the window manager's decoration
+// around it, where the window itself hears nothing of the pointer) or leaves it; watching starts
+// with WatchPointerOnFrame, once the window is framed. Without a frame there is nothing to watch:
+// the window hears the pointer leave by itself.
+int PointerOnFrameEvent();
+void WatchPointerOnFrame(QWidget* window);
 // Takes a believed frame of a shown window as what later windows of its kind will get.
 void RememberFrame(TWindowKind kind, bool owned, const TFrameExtents& frame);
 
