@@ -186,14 +186,24 @@ void TForm::BoundsChanged() {
 
 void TForm::ConstraintsChanged() { ApplyMinimumSize(); }
 
-bool TForm::WindowManagerPlaces() const {
-  return (FPosition == poDefault || FPosition == poDefaultPosOnly) && !FPlacedOnScreen;
-}
+bool TForm::HasDefaultPosition() const { return FPosition == poDefault || FPosition == poDefaultPosOnly; }
+
+bool TForm::WindowManagerPlaces() const { return HasDefaultPosition() && !FPlacedOnScreen; }
 
 void TForm::PlaceWindow() {
   if (WindowManagerPlaces())
     FPeer->resize(std::max(1, Width() - Frame().Width()), std::max(1, Height() - Frame().Height()));
   else WindowSystem::Place(FPeer, BoundsRect(), Frame());
+}
+
+void TForm::TakeFrame(const TFrameExtents& frame) {
+  // The smallest client area stays the one the form was given; the smallest outer size follows
+  // the frame (which a window manager can still change after the window is shown).
+  TSizeConstraints& limits = Constraints();
+  if (limits.MinWidth > 0) limits.MinWidth += frame.Width() - Frame().Width();
+  if (limits.MinHeight > 0) limits.MinHeight += frame.Height() - Frame().Height();
+  FFrame = frame;
+  ApplyMinimumSize();
 }
 
 void TForm::ApplyMinimumSize() {
@@ -217,8 +227,7 @@ void TForm::PeerGeometryChanged() {
       TakeCorrectedFrame(*placedWith, shown);
       return;
     }
-    FFrame = shown;
-    ApplyMinimumSize();
+    TakeFrame(shown);
     // A maximised window can lose its side borders; that says nothing of other windows.
     if (!FPeer->isMaximized()) WindowSystem::RememberFrame(Kind(), OwnerWindow() != nullptr, shown);
     WatchRestore();
@@ -280,15 +289,11 @@ void TForm::TakeCorrectedFrame(const TFrameExtents& expected, const TFrameExtent
   // the client area the form was given, for its content, and the place it was meant to have;
   // the outer size and the smallest size follow the true frame.
   const int wider = shown.Width() - expected.Width(), taller = shown.Height() - expected.Height();
-  TSizeConstraints& limits = Constraints();
-  if (limits.MinWidth > 0) limits.MinWidth += wider;
-  if (limits.MinHeight > 0) limits.MinHeight += taller;
-  FFrame = shown;
+  TakeFrame(shown);
   // A window the window manager placed stays where it put it.
   const QRect inner = FPeer->geometry();
-  const bool placedByWindowManager = FPosition == poDefault || FPosition == poDefaultPosOnly;
-  SetBounds(placedByWindowManager ? inner.x() - shown.Left : FShowingBounds.Left,
-            placedByWindowManager ? inner.y() - shown.Top : FShowingBounds.Top, FShowingBounds.Width() + wider,
+  SetBounds(HasDefaultPosition() ? inner.x() - shown.Left : FShowingBounds.Left,
+            HasDefaultPosition() ? inner.y() - shown.Top : FShowingBounds.Top, FShowingBounds.Width() + wider,
             FShowingBounds.Height() + taller);
   // A centred window is centred again at its true size.
   if (FPosition != poDesigned) ApplyPosition();
@@ -412,9 +417,11 @@ void TForm::WndProc(TMessage& message) {
       if (OnDeactivate) Raise(OnDeactivate, this);
       break;
     case CM_MOUSELEAVE:
-      // The pointer may have left the client area only for the frame, where the window hears
-      // nothing of it: the window system tells when it leaves the frame too.
-      if (FPeer && FPeer->isVisible()) WindowSystem::WatchPointerOnFrame(FPeer);
+      // The pointer may have left the client area (from the form or a control on it) only for
+      // the frame, where the window hears nothing of it: the window system tells when it moves
+      // on the frame or leaves it. (A leave the frame reported is watched already.)
+      if (message.LParam != reinterpret_cast<LPARAM>(this) && FPeer && FPeer->isVisible())
+        WindowSystem::WatchPointerOnFrame(FPeer);
       TWinControl::WndProc(message);
       break;
     default: TWinControl::WndProc(message);
@@ -429,8 +436,9 @@ void TForm::PeerActivationChanged(bool active) {
 
 void TForm::PeerCloseRequested() { Close(); }
 
-// The form hears the pointer leave again while it goes on over the frame and out.
-void TForm::PeerPointerOnFrame() { Perform(CM_MOUSELEAVE, 0, 0); }
+// The form hears the pointer leave again, the form itself being what it left, while the pointer
+// goes on over the frame and out.
+void TForm::PeerPointerOnFrame() { Perform(CM_MOUSELEAVE, 0, reinterpret_cast<LPARAM>(this)); }
 
 void TForm::Close() {
   const bool isMain = IsMainForm();

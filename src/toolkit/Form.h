@@ -106,12 +106,15 @@ class TForm : public TWinControl {
   void PlaceBeforeShowing();
   // Puts the form where its Position says, at its present size.
   void ApplyPosition();
-  // Whether the window manager chooses where the window first appears: until it has, the
-  // window is given its size only.
+  // poDefault or poDefaultPosOnly: the window manager chooses where the window first appears.
+  bool HasDefaultPosition() const;
+  // Until it has, the window is given its size only.
   bool WindowManagerPlaces() const;
   // Gives the window the form's bounds, or only its size while the window manager places it.
   void PlaceWindow();
   void TakeCorrectedFrame(const TFrameExtents& expected, const TFrameExtents& shown);
+  // Takes the frame the window shows, keeping the smallest client area.
+  void TakeFrame(const TFrameExtents& frame);
   // Tells the window the smallest client area it may be given: the constraints less the frame.
   void ApplyMinimumSize();
   // Follows the window from maximised to restored, and gives it back its size once settled.
