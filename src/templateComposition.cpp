@@ -85,7 +85,6 @@ TMainForm::TMainForm(TComponent* AOwner) : TForm(AOwner) {
   Font().SetHeight(-11);
   Font().SetColor(clWindowText);
   Font().SetStyle(0);
-  SetVertScrollBarVisible(false);
   SetPosition(poDesigned);
   CreateComponents();
   BindEvents();

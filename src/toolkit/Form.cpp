@@ -5,7 +5,6 @@
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
-#include <chrono>
 #include <utility>
 #include <vector>
 
@@ -15,13 +14,6 @@
 #include "toolkit/Screen.h"
 #include "toolkit/qt/ContainerPeer.h"
 #include "toolkit/qt/FormWindow.h"
-
-namespace {
-
-// How long a window manager restoring a window stays quiet before the restore counts as done.
-constexpr std::chrono::milliseconds kRestoreSettling{150};
-
-}  // namespace
 
 TForm::TForm(TComponent* AOwner) : TWinControl(AOwner) {
   SetVisible(false);
@@ -35,29 +27,26 @@ TForm::~TForm() {
   Screen->RemoveForm(this);
 }
 
-FormWindow* TForm::Window() { return static_cast<FormWindow*>(Handle()); }
+FormWindow* TForm::PeerWindow() { return static_cast<FormWindow*>(Handle()); }
 
 QWidget* TForm::CreatePeer() {
-  auto* window = new FormWindow(this);
-  TForm* mainForm = Application ? Application->MainForm() : nullptr;
-  // Other forms belong to the main window: they stay above it and go with it.
-  if (mainForm && mainForm != this) window->setParent(mainForm->Handle(), window->windowFlags());
-  return window;
+  auto* widget = new FormWindow(this);
+  FWindow = WindowSystem().WindowFor(widget, *this);
+  return widget;
 }
 
 void TForm::InitializePeer() {
-  FormWindow* window = Window();
-  ApplyWindowFlags();
-  window->setWindowTitle(QString::fromStdString(Caption()));
-  window->setFont(Font().ToQFont());
+  ApplyWindowKind();
+  FWindow->SetCaption(Caption());
+  PeerWindow()->setFont(Font().ToQFont());
   // Unless placed by design, the window manager chooses where a new window goes.
-  if (FPosition == poDesigned) WindowSystem::Place(window, BoundsRect(), Frame());
-  else window->resize(std::max(1, Width() - Frame().Width()), std::max(1, Height() - Frame().Height()));
+  if (FPosition == poDesigned) FWindow->Place(BoundsRect(), Frame());
+  else FWindow->Resize(Width(), Height(), Frame());
   ApplyMinimumSize();
   if (FMenu) MenuChanged();
 }
 
-QWidget* TForm::ClientWidget() { return Window()->Client(); }
+QWidget* TForm::ClientWidget() { return PeerWindow()->Client(); }
 
 TControl* TForm::ControlAtFormPoint(TPoint clientPoint) {
   if (!PtInRect(ClientRect(), clientPoint)) return this;
@@ -74,36 +63,37 @@ int TForm::ClientHeight() const {
 }
 
 const TFrameExtents& TForm::Frame() const {
-  if (!FFrame) FFrame = WindowSystem::ExpectedFrame(Kind(), OwnerWindow());
+  if (!FFrame) FFrame = WindowSystem().ExpectedFrame(Kind(), OwnerWindow());
   return *FFrame;
 }
 
+TRect TForm::WorkArea() const { return FWindow ? FWindow->WorkArea() : WindowSystem().WorkArea(); }
+
 bool TForm::IsMainForm() const { return Application && Application->MainForm() == this; }
 
-QWidget* TForm::OwnerWindow() const {
+TForm* TForm::OwnerForm() const {
   TForm* mainForm = Application ? Application->MainForm() : nullptr;
-  return mainForm && mainForm != this && mainForm->HandleAllocated() ? mainForm->FPeer : nullptr;
+  return mainForm != this ? mainForm : nullptr;
+}
+
+TWindow* TForm::OwnerWindow() const {
+  TForm* owner = OwnerForm();
+  return owner ? owner->FWindow.get() : nullptr;
 }
 
 TWindowKind TForm::Kind() const {
   if (FBorderStyle == bsToolWindow || FBorderStyle == bsSizeToolWin) return TWindowKind::Tool;
   // Every window but the main one is a secondary window of the program: a dialog of the main
   // window, which every window manager keeps with it (and a tiling one floats instead of tiling).
-  TForm* mainForm = Application ? Application->MainForm() : nullptr;
-  if (FBorderStyle == bsDialog || (mainForm && mainForm != this)) return TWindowKind::Dialog;
+  if (FBorderStyle == bsDialog || OwnerForm()) return TWindowKind::Dialog;
   return TWindowKind::Normal;
 }
 
-void TForm::ApplyWindowFlags() {
-  if (!FPeer) return;
-  Qt::WindowFlags flags = Qt::Window;
-  if (Kind() == TWindowKind::Tool) flags = Qt::Tool;
-  if (Kind() == TWindowKind::Dialog) flags = Qt::Dialog;
-  if (FFormStyle == fsStayOnTop) flags |= Qt::WindowStaysOnTopHint;
-  if (FPeer->windowFlags() == flags) return;
-  const bool wasVisible = FPeer->isVisible();
-  FPeer->setWindowFlags(flags);
-  if (wasVisible) FPeer->show();
+void TForm::ApplyWindowKind() {
+  if (!FWindow) return;
+  // Other forms belong to the main window: they stay above it and go with it.
+  if (TForm* owner = OwnerForm()) owner->Handle();
+  FWindow->SetKind(Kind(), OwnerWindow(), FFormStyle == fsStayOnTop);
 }
 
 void TForm::SetMenu(TMainMenu* menu) {
@@ -118,7 +108,7 @@ void TForm::MenuChanged() {
   if (Destroying() || (!FMenu && !FPeer)) return;
   // A shown window gathers the changes of one pass (circles add their entries while they first
   // paint) into one rebuild of its menu bar.
-  if (FPeer && FPeer->isVisible()) {
+  if (FWindow && FWindow->Visible()) {
     if (!FMenuRebuildPending) {
       FMenuRebuildPending = true;
       QTimer::singleShot(0, FPeer, [this] {
@@ -133,7 +123,7 @@ void TForm::MenuChanged() {
 
 void TForm::RebuildMenuBar() {
   if (Destroying()) return;
-  FormWindow* window = Window();
+  FormWindow* window = PeerWindow();
   if (FMenu) {
     FMenu->FillMenuBar(window->MenuBar());
   } else if (window->HasMenuBar()) {
@@ -145,22 +135,22 @@ void TForm::RebuildMenuBar() {
 
 void TForm::SetWindowState(TWindowState value) {
   FWindowState = value;
-  if (!FPeer || !FPeer->isVisible()) return;
-  if (value == wsMaximized) FPeer->showMaximized();
-  else if (value == wsMinimized) FPeer->showMinimized();
-  else FPeer->showNormal();
+  if (!FWindow || !FWindow->Visible()) return;
+  if (value == wsMaximized) FWindow->ShowMaximized();
+  else if (value == wsMinimized) FWindow->ShowMinimized();
+  else FWindow->ShowNormal();
 }
 
 void TForm::SetFormStyle(TFormStyle value) {
   FFormStyle = value;
-  ApplyWindowFlags();
+  ApplyWindowKind();
 }
 
 void TForm::SetBorderStyle(TFormBorderStyle value) {
   // A window of another kind gets another frame; the outer size stays.
   if (!FShownOnce) FFrame.reset();
   FBorderStyle = value;
-  ApplyWindowFlags();
+  ApplyWindowKind();
 }
 
 void TForm::SetAutoSize(bool value) {
@@ -179,7 +169,7 @@ void TForm::SetAutoSize(bool value) {
 
 void TForm::BoundsChanged() {
   if (FWindowState != wsMaximized) FRestoredBounds = BoundsRect();
-  if (FPeer && !FSyncingFromPeer && !(FWindowState == wsMaximized && FPeer->isVisible())) PlaceWindow();
+  if (FWindow && !FSyncingFromWindow && !(FWindowState == wsMaximized && FWindow->Visible())) PlaceWindow();
   ApplyMinimumSize();
   TWinControl::BoundsChanged();
 }
@@ -191,9 +181,8 @@ bool TForm::HasDefaultPosition() const { return FPosition == poDefault || FPosit
 bool TForm::WindowManagerPlaces() const { return HasDefaultPosition() && !FPlacedOnScreen; }
 
 void TForm::PlaceWindow() {
-  if (WindowManagerPlaces())
-    FPeer->resize(std::max(1, Width() - Frame().Width()), std::max(1, Height() - Frame().Height()));
-  else WindowSystem::Place(FPeer, BoundsRect(), Frame());
+  if (WindowManagerPlaces()) FWindow->Resize(Width(), Height(), Frame());
+  else FWindow->Place(BoundsRect(), Frame());
 }
 
 void TForm::TakeFrame(const TFrameExtents& frame) {
@@ -207,81 +196,66 @@ void TForm::TakeFrame(const TFrameExtents& frame) {
 }
 
 void TForm::ApplyMinimumSize() {
-  if (!FPeer) return;
-  FPeer->setMinimumSize(std::max(0, Constraints().MinWidth - Frame().Width()),
-                        std::max(0, Constraints().MinHeight - Frame().Height()));
+  if (!FWindow) return;
+  FWindow->SetMinimumClientSize(std::max(0, Constraints().MinWidth - Frame().Width()),
+                                std::max(0, Constraints().MinHeight - Frame().Height()));
 }
 
-void TForm::PeerGeometryChanged() {
+void TForm::WindowChanged() {
+  CallSafely(this, [this] { FollowWindow(); });
+}
+
+void TForm::FollowWindow() {
   // Where a hidden window sits is the window manager's business (some leave a withdrawn window
   // where its frame was); the form keeps the place it will be shown at.
-  if (!FPeer || !FPeer->isVisible()) return;
+  if (!FWindow || !FWindow->Visible()) return;
+  const TRect inner = FWindow->ClientRect();
   // A report the window system gives while it maps the window can be transient: only a
   // believable frame replaces the one the form has.
-  TFrameExtents shown;
-  if (WindowSystem::ShownFrame(FPeer, shown)) {
+  const std::optional<TFrameExtents> reported = FWindow->ReportedFrame();
+  if (reported && PlausibleFrame(*reported, inner.Width(), inner.Height())) {
     // Wherever the window appeared, it is shown there from now on.
     FPlacedOnScreen = true;
     const std::optional<TFrameExtents> placedWith = std::exchange(FShowingFrame, std::nullopt);
-    if (placedWith && !(shown == *placedWith)) {
-      TakeCorrectedFrame(*placedWith, shown);
+    if (placedWith && *reported != *placedWith) {
+      TakeCorrectedFrame(*placedWith, *reported);
       return;
     }
-    TakeFrame(shown);
+    TakeFrame(*reported);
     // A maximised window can lose its side borders; that says nothing of other windows.
-    if (!FPeer->isMaximized()) WindowSystem::RememberFrame(Kind(), OwnerWindow() != nullptr, shown);
-    WatchRestore();
+    if (!FWindow->Maximized()) WindowSystem().RememberFrame(Kind(), OwnerWindow(), *reported);
   }
-  const QRect inner = FPeer->geometry();
-  const TFrameExtents& frame = Frame();
-  FSyncingFromPeer = true;
-  ChangeBounds(inner.x() - frame.Left, inner.y() - frame.Top, inner.width() + frame.Width(),
-               inner.height() + frame.Height());
-  FSyncingFromPeer = false;
+  const TRect outer = OuterRect(inner, Frame());
+  FSyncingFromWindow = true;
+  ChangeBounds(outer.Left, outer.Top, outer.Width(), outer.Height());
+  FSyncingFromWindow = false;
   // Some window managers let a resize request through below the smallest size the window asks
   // for: the form kept its smallest size, and the window takes it back.
-  if (!FPeer->isMaximized() &&
-      (Width() != inner.width() + frame.Width() || Height() != inner.height() + frame.Height()))
-    WindowSystem::Place(FPeer, BoundsRect(), frame);
+  if (!FWindow->Maximized() && (Width() != outer.Width() || Height() != outer.Height()))
+    FWindow->Place(BoundsRect(), Frame());
   Realign();
 }
 
-void TForm::WatchRestore() {
-  if (FPeer->isMaximized()) {
-    FMaximizedOnScreen = true;
-    if (FRestoreSettling) FRestoreSettling->stop();
-    return;
-  }
-  const bool restoring = FMaximizedOnScreen || (FRestoreSettling && FRestoreSettling->isActive());
-  FMaximizedOnScreen = false;
-  if (!restoring) return;
-  // The user restored the maximised window. The window manager restores a size of its own,
-  // which some get wrong, or count without the frame they give the window afterwards: once the
-  // window manager has been quiet for a moment, the window takes the size from before, frame
-  // included. (A size seen on the way can still change with the frame.)
-  if (!FRestoreSettling) {
-    FRestoreSettling = new QTimer(FPeer);
-    FRestoreSettling->setSingleShot(true);
-    FRestoreSettling->setInterval(kRestoreSettling);
-    QObject::connect(FRestoreSettling, &QTimer::timeout, FPeer,
-                     [this] { CallSafely(this, [this] { TakeRestoredSize(); }); });
-  }
-  FRestoreSettling->start();
+void TForm::WindowRestored() {
+  CallSafely(this, [this] { TakeRestoredSize(); });
 }
 
 bool TForm::HasRestoredSize() const {
-  const QRect inner = FPeer->geometry();
-  return inner.width() + Frame().Width() == FRestoredBounds.Width() &&
-         inner.height() + Frame().Height() == FRestoredBounds.Height();
+  const TRect inner = FWindow->ClientRect();
+  return inner.Width() + Frame().Width() == FRestoredBounds.Width() &&
+         inner.Height() + Frame().Height() == FRestoredBounds.Height();
 }
 
 void TForm::TakeRestoredSize() {
-  if (FPeer->isMaximized()) return;
+  // The user restored the maximised window. The window manager restores a size of its own,
+  // which some get wrong, or count without the frame: the window takes the size from before,
+  // frame included.
+  if (FWindow->Maximized()) return;
   // Until now the size from before stays what a restore goes back to.
   FWindowState = wsNormal;
   if (HasRestoredSize()) return;
-  const QRect inner = FPeer->geometry();
-  SetBounds(inner.x() - Frame().Left, inner.y() - Frame().Top, FRestoredBounds.Width(), FRestoredBounds.Height());
+  const TRect inner = FWindow->ClientRect();
+  SetBounds(inner.Left - Frame().Left, inner.Top - Frame().Top, FRestoredBounds.Width(), FRestoredBounds.Height());
 }
 
 void TForm::TakeCorrectedFrame(const TFrameExtents& expected, const TFrameExtents& shown) {
@@ -291,9 +265,9 @@ void TForm::TakeCorrectedFrame(const TFrameExtents& expected, const TFrameExtent
   const int wider = shown.Width() - expected.Width(), taller = shown.Height() - expected.Height();
   TakeFrame(shown);
   // A window the window manager placed stays where it put it.
-  const QRect inner = FPeer->geometry();
-  SetBounds(HasDefaultPosition() ? inner.x() - shown.Left : FShowingBounds.Left,
-            HasDefaultPosition() ? inner.y() - shown.Top : FShowingBounds.Top, FShowingBounds.Width() + wider,
+  const TRect inner = FWindow->ClientRect();
+  SetBounds(HasDefaultPosition() ? inner.Left - shown.Left : FShowingBounds.Left,
+            HasDefaultPosition() ? inner.Top - shown.Top : FShowingBounds.Top, FShowingBounds.Width() + wider,
             FShowingBounds.Height() + taller);
   // A centred window is centred again at its true size.
   if (FPosition != poDesigned) ApplyPosition();
@@ -314,58 +288,66 @@ void TForm::ApplyPosition() {
              (FPosition == poMainFormCenter && mainForm == this)) {
     SetBounds((Screen->Width() - Width()) / 2, (Screen->Height() - Height()) / 2, Width(), Height());
   } else if (FPosition == poDesigned) {
-    WindowSystem::Place(FPeer, BoundsRect(), Frame());
+    FWindow->Place(BoundsRect(), Frame());
   }
 }
 
 void TForm::VisibleChanged() {
   if (!Visible()) {
-    if (!FPeer) return;
+    if (!FWindow) return;
     const bool wasActive = Active();
-    FPeer->hide();
+    FWindow->Hide();
     // As on the platform, the main window takes over the activation of a window it owns that
     // hides; Qt's focus window would otherwise stay on the hidden one and block its activation.
-    TForm* mainForm = Application ? Application->MainForm() : nullptr;
-    if (wasActive && mainForm && mainForm != this && mainForm->Showing()) WindowSystem::Activate(mainForm->FPeer);
+    TForm* owner = OwnerForm();
+    if (wasActive && owner && owner->Showing()) owner->FWindow->Activate();
     return;
   }
   Handle();
+  // Until its window has been framed, the form's frame is the best guess there is, and the window
+  // manager may have told more since: the form keeps its outer size, which is what it was given.
+  if (!FPlacedOnScreen && FFrame) {
+    FFrame = WindowSystem().ExpectedFrame(Kind(), OwnerWindow());
+    ApplyMinimumSize();
+  }
   PlaceBeforeShowing();
   if (Align() == alClient && FWindowState == wsNormal) {
     TRect area = Screen->WorkAreaRect();
     SetBounds(area.Left, area.Top, area.Width(), area.Height());
   }
   // Other forms belong to the main window, which alone stands for the program on the taskbar.
-  if (!IsMainForm()) WindowSystem::SkipTaskbar(FPeer);
+  if (!IsMainForm()) FWindow->SkipTaskbar();
   // As on the platform, a form without an active control focuses the first of its tab order
   // (before the window system hands the focus to the first widget it finds).
   if (!FFocusedControl)
     if (TWinControl* first = FirstTabStop()) SetActiveControl(first);
   if (FWindowState == wsMaximized) {
-    if (!FMaximizedOnScreen) FRestoredBounds = BoundsRect();
-    FPeer->showMaximized();
+    if (!FWindow->Maximized()) FRestoredBounds = BoundsRect();
+    FWindow->ShowMaximized();
   } else {
     FShowingFrame = Frame();
     FShowingBounds = BoundsRect();
     PlaceWindow();
-    FPeer->show();
+    FWindow->ShowNormal();
   }
   // As on the platform, showing a form activates it.
-  WindowSystem::Activate(FPeer);
+  FWindow->Activate();
+  // The windows that will belong to the main window get their frames asked for while it starts.
+  if (IsMainForm()) WindowSystem().AskFramesAhead(FWindow.get());
   Screen->FormToFront(this);
   if (OnShow) Raise(OnShow, this);
 }
 
 void TForm::TextChanged() {
-  if (FPeer) FPeer->setWindowTitle(QString::fromStdString(Caption()));
+  if (FWindow) FWindow->SetCaption(Caption());
 }
 
-bool TForm::Active() const { return FPeer && FPeer->isActiveWindow(); }
+bool TForm::Active() const { return FWindow && FWindow->Active(); }
 
 void TForm::BringToFront() {
-  if (FPeer && FPeer->isVisible()) {
-    FPeer->raise();
-    WindowSystem::Activate(FPeer);
+  if (FWindow && FWindow->Visible()) {
+    FWindow->Raise();
+    FWindow->Activate();
   }
   Screen->FormToFront(this);
 }
@@ -420,25 +402,31 @@ void TForm::WndProc(TMessage& message) {
       // The pointer may have left the client area (from the form or a control on it) only for
       // the frame, where the window hears nothing of it: the window system tells when it moves
       // on the frame or leaves it. (A leave the frame reported is watched already.)
-      if (message.LParam != reinterpret_cast<LPARAM>(this) && FPeer && FPeer->isVisible())
-        WindowSystem::WatchPointerOnFrame(FPeer);
+      if (message.LParam != reinterpret_cast<LPARAM>(this) && FWindow && FWindow->Visible())
+        FWindow->WatchPointerOnFrame();
       TWinControl::WndProc(message);
       break;
     default: TWinControl::WndProc(message);
   }
 }
 
-void TForm::PeerActivationChanged(bool active) {
-  if (active) Screen->FormToFront(this);
-  Perform(WM_ACTIVATE, active ? WA_ACTIVE : WA_INACTIVE, 0);
-  Perform(active ? CM_ACTIVATE : CM_DEACTIVATE, 0, 0);
+void TForm::WindowActivationChanged(bool active) {
+  CallSafely(this, [this, active] {
+    if (active) Screen->FormToFront(this);
+    Perform(WM_ACTIVATE, active ? WA_ACTIVE : WA_INACTIVE, 0);
+    Perform(active ? CM_ACTIVATE : CM_DEACTIVATE, 0, 0);
+  });
 }
 
-void TForm::PeerCloseRequested() { Close(); }
+void TForm::WindowCloseRequested() {
+  CallSafely(this, [this] { Close(); });
+}
 
 // The form hears the pointer leave again, the form itself being what it left, while the pointer
 // goes on over the frame and out.
-void TForm::PeerPointerOnFrame() { Perform(CM_MOUSELEAVE, 0, reinterpret_cast<LPARAM>(this)); }
+void TForm::WindowPointerOnFrame() {
+  CallSafely(this, [this] { Perform(CM_MOUSELEAVE, 0, reinterpret_cast<LPARAM>(this)); });
+}
 
 void TForm::Close() {
   const bool isMain = IsMainForm();

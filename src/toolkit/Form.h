@@ -1,21 +1,22 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "toolkit/WinControl.h"
-#include "toolkit/qt/WindowSystem.h"
+#include "toolkit/WindowSystem.h"
 
 class TMainMenu;
 class TButton;
 class FormWindow;
-class QTimer;
 
 using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
 
 // A top-level window: caption, frame, optional main menu, activation, closing, and the
 // toolkit's focus bookkeeping (active control, OnEnter and OnExit along the focus chain).
 // Left, Top, Width and Height are the outer frame's; the client area lies below the menu bar.
-class TForm : public TWinControl {
+// The window system reports on the form's window through TWindowEvents.
+class TForm : public TWinControl, public TWindowEvents {
  public:
   // A form built in code, without a form description: 320 x 240.
   explicit TForm(TComponent* AOwner);
@@ -33,8 +34,6 @@ class TForm : public TWinControl {
   void SetPosition(TPosition value) { FPosition = value; }
   bool AutoScroll() const { return FAutoScroll; }
   void SetAutoScroll(bool value);
-  bool VertScrollBarVisible() const { return FVertScrollBarVisible; }
-  void SetVertScrollBarVisible(bool value) { FVertScrollBarVisible = value; }
   // With auto-scroll, a horizontal scroll bar appears while the controls reach past the client
   // area on either side; scrolling moves them. The position is the view's left edge in the
   // unscrolled client coordinates, and can be negative.
@@ -65,6 +64,8 @@ class TForm : public TWinControl {
   // The window manager's frame around the client area (menu bar included), known before the
   // form is first shown.
   const TFrameExtents& Frame() const;
+  // The work area of the screen that holds most of the form.
+  TRect WorkArea() const;
 
   // The visible, enabled button that Enter (default) or Esc (cancel) clicks, if any.
   TButton* FindDialogButton(bool cancel);
@@ -78,12 +79,11 @@ class TForm : public TWinControl {
   QWidget* ClientWidget() override;
   void WndProc(TMessage& message) override;
 
-  // Reports from the window system, through the peer.
-  void PeerGeometryChanged();
-  void PeerActivationChanged(bool active);
-  void PeerCloseRequested();
-  // The pointer moved on the window's frame or left it, having left the client area for the frame.
-  void PeerPointerOnFrame();
+  void WindowChanged() override;
+  void WindowRestored() override;
+  void WindowActivationChanged(bool active) override;
+  void WindowCloseRequested() override;
+  void WindowPointerOnFrame() override;
   bool PeerKeyPressed(int key);
   void MenuChanged();
 
@@ -98,10 +98,12 @@ class TForm : public TWinControl {
 
  private:
   bool IsMainForm() const;
-  // The main form's window, which other forms' windows belong to, once it exists.
-  QWidget* OwnerWindow() const;
+  // The main form, which every other form belongs to.
+  TForm* OwnerForm() const;
+  // Its window, once it exists.
+  TWindow* OwnerWindow() const;
   TWindowKind Kind() const;
-  void ApplyWindowFlags();
+  void ApplyWindowKind();
   void RebuildMenuBar();
   void PlaceBeforeShowing();
   // Puts the form where its Position says, at its present size.
@@ -112,35 +114,33 @@ class TForm : public TWinControl {
   bool WindowManagerPlaces() const;
   // Gives the window the form's bounds, or only its size while the window manager places it.
   void PlaceWindow();
+  // Follows the window to where the window system has it, with the frame it reports.
+  void FollowWindow();
   void TakeCorrectedFrame(const TFrameExtents& expected, const TFrameExtents& shown);
   // Takes the frame the window shows, keeping the smallest client area.
   void TakeFrame(const TFrameExtents& frame);
   // Tells the window the smallest client area it may be given: the constraints less the frame.
   void ApplyMinimumSize();
-  // Follows the window from maximised to restored, and gives it back its size once settled.
-  void WatchRestore();
   bool HasRestoredSize() const;
   void TakeRestoredSize();
   void UpdateHorzScrollBar();
-  FormWindow* Window();
+  FormWindow* PeerWindow();
   TMainMenu* FMenu = nullptr;
   TWindowState FWindowState = wsNormal;
   TFormStyle FFormStyle = fsNormal;
   TFormBorderStyle FBorderStyle = bsSizeable;
   TPosition FPosition = poDefaultPosOnly;
   bool FAutoScroll = true;
-  bool FVertScrollBarVisible = true;
   int FHorzScrollPosition = 0;
   bool FScrolling = false;
   bool FShownOnce = false;
-  bool FPlacedOnScreen = false;        // the window has been seen where it appeared
-  bool FMaximizedOnScreen = false;     // the window manager has shown the window maximised
-  QTimer* FRestoreSettling = nullptr;  // runs while the window manager restores the window
-  TRect FRestoredBounds;               // where the window goes when no longer maximised
-  bool FSyncingFromPeer = false;
+  bool FPlacedOnScreen = false;  // the window has been seen where it appeared
+  TRect FRestoredBounds;         // where the window goes when no longer maximised
+  bool FSyncingFromWindow = false;
   bool FMenuRebuildPending = false;
   mutable std::optional<TFrameExtents> FFrame;  // asked for when first needed
   std::optional<TFrameExtents> FShowingFrame;   // what the window was placed with, until framed
   TRect FShowingBounds;                         // and where
   TWinControl* FFocusedControl = nullptr;
+  std::unique_ptr<TWindow> FWindow;  // the window system's side of the peer
 };

@@ -52,7 +52,7 @@ void TForm::UpdateHorzScrollBar() {
     ScrollHorzTo(kept);
     return;
   }
-  FormWindow* window = Window();
+  FormWindow* window = PeerWindow();
   const bool needed = highest > lowest;
   QScrollBar* bar = window->HorzScrollBar(needed);
   if (!bar) return;

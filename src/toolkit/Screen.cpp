@@ -1,30 +1,20 @@
 #include "toolkit/Screen.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <algorithm>
 
 #include "toolkit/Form.h"
-#include "toolkit/qt/WindowSystem.h"
+#include "toolkit/WindowSystem.h"
 
 static TScreen TheScreen;
 TScreen* Screen = &TheScreen;
 
-int TScreen::Width() const {
-  QScreen* screen = QGuiApplication::primaryScreen();
-  return screen ? screen->geometry().width() : 0;
-}
+int TScreen::Width() const { return WindowSystem().ScreenRect().Width(); }
 
-int TScreen::Height() const {
-  QScreen* screen = QGuiApplication::primaryScreen();
-  return screen ? screen->geometry().height() : 0;
-}
+int TScreen::Height() const { return WindowSystem().ScreenRect().Height(); }
 
-TRect TScreen::WorkAreaRect() const { return WindowSystem::WorkAreaOf(nullptr); }
+TRect TScreen::WorkAreaRect() const { return WindowSystem().WorkArea(); }
 
-TRect TScreen::WorkAreaOf(TForm* form) const {
-  return WindowSystem::WorkAreaOf(form && form->HandleAllocated() ? form->Handle() : nullptr);
-}
+TRect TScreen::WorkAreaOf(TForm* form) const { return form ? form->WorkArea() : WorkAreaRect(); }
 
 TForm* TScreen::ActiveForm() const {
   for (TForm* form : FForms)

@@ -177,10 +177,31 @@ TEST_F(HoverTest, APopupLeftThroughItsFrameClosesWhenThePointerLeavesTheFrame) {
   MouseHarness::MoveOnto(circle());
   MouseHarness::MoveOnto(Part<TMemo>(popup(), "StatusMemo"));
   ASSERT_TRUE(popup()->FCloseOnLeave);
-  popup()->PeerPointerOnFrame();  // still inside, as on the frame
+  popup()->WindowPointerOnFrame();  // still inside, as on the frame
   EXPECT_TRUE(popup()->Visible());
   QCursor::setPos(kOutside.X, kOutside.Y);  // out beyond the frame: only the window system saw it go
-  popup()->PeerPointerOnFrame();
+  popup()->WindowPointerOnFrame();
+  ExpectClosed();
+}
+
+// A context menu holds the pointer while it moves out of the popup, over no window of the
+// program (another program's, here beyond the screen's windows); closed there with Esc, the menu
+// lets the pointer go where no window hears it enter, and the popup closes.
+TEST_F(HoverTest, APopupLeftWhileAMenuHeldThePointerClosesWithTheMenu) {
+  constexpr TPoint kElsewhere{1500, 300};
+  MouseHarness::MoveOnto(circle());
+  MouseHarness::MoveOnto(Part<TMemo>(popup(), "StatusMemo"));
+  ASSERT_TRUE(popup()->FCloseOnLeave);
+  QMenu menu;
+  menu.addAction("Copy");
+  menu.popup(QCursor::pos());
+  Settle();
+  ASSERT_EQ(QApplication::activePopupWidget(), &menu);
+  QCursor::setPos(kElsewhere.X, kElsewhere.Y);
+  Settle();
+  EXPECT_TRUE(popup()->Visible()) << "the menu holds the pointer";
+  menu.hide();
+  Settle();
   ExpectClosed();
 }
 

@@ -547,6 +547,15 @@ def window_manager(s):
     time.sleep(0.5)
     shrunk = s.geometry(popup)["client"][2:]
     check(shrunk[0] >= first[0] and shrunk[1] >= first[1], "the IRQ popup shrank from %s to %s" % (first, shrunk))
+    # A menu opened from the keyboard over the hovered circle grabs the pointer, which stays on
+    # the circle: the popup stays open while the menu is open and after it closes.
+    s.xdotool("windowactivate", s.main_window)
+    s.key("alt+s")
+    time.sleep(0.3)
+    check(s.window("IRQ Level"), "a keyboard menu over the hovered circle closed its popup")
+    s.key("Escape")
+    time.sleep(0.3)
+    check(s.window("IRQ Level"), "closing the keyboard menu closed the hovered circle's popup")
     s.move(*s.empty_spot())
     wait_for(lambda: not s.window("IRQ Level"), "the IRQ popup to close")
 

@@ -4,7 +4,7 @@
 
 #include <ostream>
 
-#include "toolkit/qt/WindowSystem.h"
+#include "toolkit/FrameExtents.h"
 
 namespace {
 
@@ -20,8 +20,8 @@ class FrameReportTest : public ::testing::TestWithParam<FrameReport> {};
 
 TEST_P(FrameReportTest, OnlyABelievableFrameIsTaken) {
   const FrameReport& report = GetParam();
-  const TFrameExtents frame = WindowSystem::FrameBetween(report.outer, report.inner);
-  EXPECT_EQ(WindowSystem::PlausibleFrame(frame, report.inner.Width(), report.inner.Height()), report.believed);
+  const TFrameExtents frame = FrameBetween(report.outer, report.inner);
+  EXPECT_EQ(PlausibleFrame(frame, report.inner.Width(), report.inner.Height()), report.believed);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -40,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(FrameExtentsTest, SidesAddUpAcrossAndDown) {
-  const TFrameExtents frame = WindowSystem::FrameBetween(Bounds(10, 20, 200, 300), Bounds(12, 45, 194, 272));
+  const TFrameExtents frame = FrameBetween(Bounds(10, 20, 200, 300), Bounds(12, 45, 194, 272));
   EXPECT_EQ(frame, (TFrameExtents{2, 25, 4, 3}));
   EXPECT_EQ(frame.Width(), 6);
   EXPECT_EQ(frame.Height(), 28);

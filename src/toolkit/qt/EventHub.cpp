@@ -1,6 +1,8 @@
 #include "toolkit/qt/EventHub.h"
 
 #include <QApplication>
+#include <QCursor>
+#include <QTimer>
 #include <QMouseEvent>
 #include <QEvent>
 #include <QWidget>
@@ -43,6 +45,10 @@ static bool MenuHoldsThePointer() {
 bool EventHub::eventFilter(QObject* watched, QEvent* event) {
   if (!watched->isWidgetType()) return false;
   auto* widget = static_cast<QWidget*>(watched);
+  // A menu closed where the pointer no longer is over what it held it on (Esc, a click outside):
+  // nothing else tells that the pointer left.
+  if (event->type() == QEvent::Hide && widget->windowType() == Qt::Popup)
+    QTimer::singleShot(0, this, &EventHub::TrackWhereThePointerIs);
   if (MenuHoldsThePointer()) return false;
   switch (event->type()) {
     case QEvent::MouseMove:
@@ -58,6 +64,15 @@ bool EventHub::eventFilter(QObject* watched, QEvent* event) {
     default: break;
   }
   return false;
+}
+
+void EventHub::TrackWhereThePointerIs() {
+  if (MenuHoldsThePointer()) return;
+  const QPoint global = QCursor::pos();
+  QWidget* widget = QApplication::widgetAt(global);
+  CallSafely(nullptr, [&] {
+    MouseTracker::Instance().Track(widget ? ControlUnder(widget, widget->mapFromGlobal(global)) : nullptr);
+  });
 }
 
 void EventHub::FocusChanged(QWidget*, QWidget* now) {

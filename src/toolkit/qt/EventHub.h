@@ -15,4 +15,6 @@ class EventHub : public QObject {
 
  private:
   void FocusChanged(QWidget* old, QWidget* now);
+  // Tracks the control under the pointer where it is now, as when a menu let it go.
+  void TrackWhereThePointerIs();
 };

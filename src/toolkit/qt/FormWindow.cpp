@@ -1,6 +1,5 @@
 #include "toolkit/qt/FormWindow.h"
 
-#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QScrollBar>
@@ -8,24 +7,10 @@
 #include "toolkit/Application.h"
 #include "toolkit/Form.h"
 #include "toolkit/qt/ContainerPeer.h"
-#include "toolkit/qt/WindowSystem.h"
 
 FormWindow::FormWindow(TForm* form) : QWidget(nullptr, Qt::Window), FForm(form) {
   FClient = new ContainerPeer(form, this);
   setMouseTracking(true);
-  WindowSystem::FrameChangedEvent();
-}
-
-bool FormWindow::event(QEvent* event) {
-  if (event->type() == WindowSystem::FrameChangedEvent()) {
-    CallSafely(FForm, [this] { FForm->PeerGeometryChanged(); });
-    return true;
-  }
-  if (event->type() == WindowSystem::PointerOnFrameEvent()) {
-    CallSafely(FForm, [this] { FForm->PeerPointerOnFrame(); });
-    return true;
-  }
-  return QWidget::event(event);
 }
 
 QMenuBar* FormWindow::MenuBar() {
@@ -67,31 +52,6 @@ void FormWindow::LayoutChildren() {
 void FormWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   LayoutChildren();
-  CallSafely(FForm, [this] { FForm->PeerGeometryChanged(); });
-}
-
-void FormWindow::moveEvent(QMoveEvent* event) {
-  QWidget::moveEvent(event);
-  CallSafely(FForm, [this] { FForm->PeerGeometryChanged(); });
-}
-
-void FormWindow::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
-  CallSafely(FForm, [this] { FForm->PeerGeometryChanged(); });
-}
-
-void FormWindow::changeEvent(QEvent* event) {
-  QWidget::changeEvent(event);
-  if (event->type() == QEvent::ActivationChange)
-    CallSafely(FForm, [this] { FForm->PeerActivationChanged(isActiveWindow()); });
-  // Some window managers restore a maximised window without moving it.
-  if (event->type() == QEvent::WindowStateChange) CallSafely(FForm, [this] { FForm->PeerGeometryChanged(); });
-}
-
-void FormWindow::closeEvent(QCloseEvent* event) {
-  // The form decides: it hides itself or ends the program.
-  event->ignore();
-  CallSafely(FForm, [this] { FForm->PeerCloseRequested(); });
 }
 
 void FormWindow::keyPressEvent(QKeyEvent* event) {

@@ -6,7 +6,8 @@ class QScrollBar;
 class TForm;
 class ContainerPeer;
 
-// The top-level window of a form: an optional menu bar above the client area.
+// The top-level widget of a form: an optional menu bar above the client area. What the window
+// system does with it is followed through the form's TWindow.
 class FormWindow : public QWidget {
  public:
   explicit FormWindow(TForm* form);
@@ -21,12 +22,7 @@ class FormWindow : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
-  void moveEvent(QMoveEvent* event) override;
-  void changeEvent(QEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
-  void showEvent(QShowEvent* event) override;
-  bool event(QEvent* event) override;
 
  private:
   TForm* FForm;

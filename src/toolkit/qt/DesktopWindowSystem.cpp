@@ -1,0 +1,438 @@
+#include "toolkit/qt/DesktopWindowSystem.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QMargins>
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <string>
+#include <xcb/xcb.h>
+
+namespace {
+
+// How long a window manager restoring a window stays quiet before the restore counts as done.
+constexpr std::chrono::milliseconds kRestoreSettling{150};
+
+Qt::WindowFlags FlagsOf(TWindowKind kind) {
+  switch (kind) {
+    case TWindowKind::Tool: return Qt::Tool;
+    case TWindowKind::Dialog: return Qt::Dialog;
+    case TWindowKind::Normal: break;
+  }
+  return Qt::Window;
+}
+
+TRect RectOf(const QRect& r) { return Bounds(r.x(), r.y(), r.width(), r.height()); }
+
+// The X11 connection, or none on other window systems.
+xcb_connection_t* X11() {
+  auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+  return x11 ? x11->connection() : nullptr;
+}
+
+xcb_window_t RootOf(xcb_connection_t* c) { return xcb_setup_roots_iterator(xcb_get_setup(c)).data->root; }
+
+xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
+  static std::map<std::string, xcb_atom_t> atoms;
+  auto it = atoms.find(name);
+  if (it != atoms.end()) return it->second;
+  xcb_atom_t atom = XCB_ATOM_NONE;
+  xcb_intern_atom_cookie_t cookie = xcb_intern_atom(c, 0, static_cast<uint16_t>(strlen(name)), name);
+  if (xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(c, cookie, nullptr)) {
+    atom = reply->atom;
+    free(reply);
+  }
+  atoms[name] = atom;
+  return atom;
+}
+
+// The 32-bit values of a window property, empty when it is not set.
+std::vector<uint32_t> Property(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property, xcb_atom_t type) {
+  std::vector<uint32_t> values;
+  xcb_get_property_cookie_t cookie = xcb_get_property(c, 0, window, property, type, 0, 1024);
+  if (xcb_get_property_reply_t* reply = xcb_get_property_reply(c, cookie, nullptr)) {
+    if (reply->format == 32) {
+      const auto* data = static_cast<const uint32_t*>(xcb_get_property_value(reply));
+      values.assign(data, data + xcb_get_property_value_length(reply) / 4);
+    }
+    free(reply);
+  }
+  return values;
+}
+
+// What the window manager says it supports, read once: a window manager replaced while the
+// program runs is not followed.
+bool WindowManagerSupports(xcb_connection_t* c, const char* what) {
+  static const std::vector<uint32_t> supported = Property(c, RootOf(c), Atom(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM);
+  return std::find(supported.begin(), supported.end(), Atom(c, what)) != supported.end();
+}
+
+bool WindowManagerRuns(xcb_connection_t* c) {
+  return !Property(c, RootOf(c), Atom(c, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW).empty();
+}
+
+std::optional<TFrameExtents> FrameExtentsProperty(xcb_connection_t* c, xcb_window_t window) {
+  const std::vector<uint32_t> v = Property(c, window, Atom(c, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL);
+  if (v.size() != 4) return std::nullopt;
+  // The property's order is left, right, top, bottom.
+  return TFrameExtents{static_cast<int>(v[0]), static_cast<int>(v[2]), static_cast<int>(v[1]),
+                       static_cast<int>(v[3])};
+}
+
+// The window manager's frame around a window: its ancestor just below the root, if not itself.
+xcb_window_t FrameWindowOf(xcb_connection_t* c, xcb_window_t window) {
+  xcb_window_t frame = window;
+  while (xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, frame), nullptr)) {
+    const bool top = tree->parent == tree->root || tree->parent == XCB_WINDOW_NONE;
+    if (!top) frame = tree->parent;
+    free(tree);
+    if (top) break;
+  }
+  return frame == window ? xcb_window_t{XCB_WINDOW_NONE} : frame;
+}
+
+void SendToWindowManager(xcb_connection_t* c, xcb_window_t window, const char* message) {
+  xcb_client_message_event_t event{};
+  event.response_type = XCB_CLIENT_MESSAGE;
+  event.format = 32;
+  event.window = window;
+  event.type = Atom(c, message);
+  xcb_send_event(c, 0, RootOf(c), XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                 reinterpret_cast<const char*>(&event));
+  xcb_flush(c);
+}
+
+}  // namespace
+
+// One window, followed through the events Qt delivers to its widget and what the window manager
+// changes of it on X11.
+class DesktopWindow : public TWindow, public QObject {
+ public:
+  DesktopWindow(DesktopWindowSystem& system, QWidget* widget, TWindowEvents& events)
+      : FSystem(system), FWidget(widget), FEvents(events) {
+    FWidget->installEventFilter(this);
+    FRestoreSettling.setSingleShot(true);
+    FRestoreSettling.setInterval(kRestoreSettling);
+    QObject::connect(&FRestoreSettling, &QTimer::timeout, this, [this] { FEvents.WindowRestored(); });
+  }
+  ~DesktopWindow() override {
+    if (FWidget) FWidget->removeEventFilter(this);
+    FSystem.Forget(this);
+  }
+  QWidget* Widget() const { return FWidget; }
+  uint32_t Id() const { return FWidget && FWidget->testAttribute(Qt::WA_WState_Created) ? FWidget->winId() : 0; }
+
+  void SetKind(TWindowKind kind, TWindow* owner, bool stayOnTop) override {
+    Qt::WindowFlags flags = FlagsOf(kind);
+    if (stayOnTop) flags |= Qt::WindowStaysOnTopHint;
+    // A window that belongs to another is its child in Qt's terms: transient for it.
+    QWidget* parent = owner ? static_cast<DesktopWindow*>(owner)->FWidget.data() : nullptr;
+    if (FWidget->windowFlags() == flags && FWidget->parentWidget() == parent) return;
+    const bool wasVisible = FWidget->isVisible();
+    FWidget->setParent(parent, flags);
+    // A new native window, not yet framed.
+    FFramed.reset();
+    FExtents.reset();
+    if (wasVisible) FWidget->show();
+  }
+  void SetCaption(const std::string& caption) override { FWidget->setWindowTitle(QString::fromStdString(caption)); }
+  void ShowNormal() override { FWidget->showNormal(); }
+  void ShowMaximized() override { FWidget->showMaximized(); }
+  void ShowMinimized() override { FWidget->showMinimized(); }
+  void Hide() override { FWidget->hide(); }
+  void Place(const TRect& outer, const TFrameExtents& frame) override {
+    FWidget->setGeometry(outer.Left + frame.Left, outer.Top + frame.Top, std::max(1, outer.Width() - frame.Width()),
+                         std::max(1, outer.Height() - frame.Height()));
+  }
+  void Resize(int outerWidth, int outerHeight, const TFrameExtents& frame) override {
+    FWidget->resize(std::max(1, outerWidth - frame.Width()), std::max(1, outerHeight - frame.Height()));
+  }
+  void SetMinimumClientSize(int width, int height) override { FWidget->setMinimumSize(width, height); }
+  void Raise() override { FWidget->raise(); }
+  void Activate() override { FWidget->activateWindow(); }
+  void SkipTaskbar() override;
+  void WatchPointerOnFrame() override;
+  bool Visible() const override { return FWidget->isVisible(); }
+  bool Active() const override { return FWidget->isActiveWindow(); }
+  bool Maximized() const override { return FWidget->isMaximized(); }
+  TRect ClientRect() const override { return RectOf(FWidget->geometry()); }
+  std::optional<TFrameExtents> ReportedFrame() const override;
+  TRect WorkArea() const override {
+    QScreen* screen = FWidget->screen();
+    return screen ? RectOf(screen->availableGeometry()) : TRect{};
+  }
+
+  // The window manager changed the frame, or the pointer moved on it or left it.
+  void FrameChanged();
+  void PointerOnFrame() { PostToSelf(kPointerOnFrame); }
+  // The window manager put the window into its frame, or took it out.
+  void Reparented(bool framed) { FFramed = framed; }
+
+ private:
+  static constexpr QEvent::Type kFrameChanged = QEvent::User, kPointerOnFrame = QEvent::Type(QEvent::User + 1);
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  bool event(QEvent* event) override;
+  void PostToSelf(QEvent::Type type) { QCoreApplication::postEvent(this, new QEvent(type)); }
+  // Follows the window from maximised to restored: the restore is done when the window manager
+  // has been quiet for a moment (some restore in steps, or count without the frame at first).
+  void FollowRestore();
+  DesktopWindowSystem& FSystem;
+  QPointer<QWidget> FWidget;
+  TWindowEvents& FEvents;
+  QTimer FRestoreSettling;
+  bool FMaximizedOnScreen = false;
+  mutable std::optional<bool> FFramed;                           // known from the window manager's reparenting
+  mutable std::optional<std::optional<TFrameExtents>> FExtents;  // read once per change
+};
+
+void DesktopWindow::SkipTaskbar() {
+  xcb_connection_t* c = X11();
+  if (!c) return;
+  const auto id = static_cast<xcb_window_t>(FWidget->winId());
+  const xcb_atom_t state = Atom(c, "_NET_WM_STATE");
+  std::vector<uint32_t> states = Property(c, id, state, XCB_ATOM_ATOM);
+  for (const char* wanted : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"}) {
+    const xcb_atom_t atom = Atom(c, wanted);
+    if (std::find(states.begin(), states.end(), atom) == states.end()) states.push_back(atom);
+  }
+  xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, state, XCB_ATOM_ATOM, 32, static_cast<uint32_t>(states.size()),
+                      states.data());
+  xcb_flush(c);
+}
+
+void DesktopWindow::WatchPointerOnFrame() {
+  xcb_connection_t* c = X11();
+  if (!c || !Id()) return;
+  const xcb_window_t frame = FrameWindowOf(c, Id());
+  if (frame == XCB_WINDOW_NONE) return;
+  auto& frames = FSystem.FWatchedFrames;
+  if (frames.count(frame) && frames[frame] == this) return;
+  frames[frame] = this;
+  const uint32_t mask = XCB_EVENT_MASK_LEAVE_WINDOW | XCB_EVENT_MASK_POINTER_MOTION;
+  xcb_change_window_attributes(c, frame, XCB_CW_EVENT_MASK, &mask);
+  // A quick pointer may have left the frame before it was watched.
+  if (xcb_query_pointer_reply_t* pointer = xcb_query_pointer_reply(c, xcb_query_pointer(c, RootOf(c)), nullptr)) {
+    if (pointer->child != frame) PointerOnFrame();
+    free(pointer);
+  }
+  xcb_flush(c);
+}
+
+std::optional<TFrameExtents> DesktopWindow::ReportedFrame() const {
+  xcb_connection_t* c = X11();
+  if (!c || !WindowManagerSupports(c, "_NET_FRAME_EXTENTS")) {
+    const QRect outer = FWidget->frameGeometry(), inner = FWidget->geometry();
+    return FrameBetween(RectOf(outer), RectOf(inner));
+  }
+  // Until the window manager has framed the window, Qt knows no frame: only its word counts, and
+  // only once the window sits in its frame (a window shown again can still carry the empty
+  // extents of its withdrawal).
+  if (!Id()) return std::nullopt;
+  if (!FFramed) {
+    if (xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, Id()), nullptr)) {
+      FFramed = tree->parent != tree->root;
+      free(tree);
+    }
+  }
+  if (!FFramed.value_or(false)) return std::nullopt;
+  if (!FExtents) FExtents = FrameExtentsProperty(c, Id());
+  return *FExtents;
+}
+
+void DesktopWindow::FrameChanged() {
+  FExtents.reset();
+  PostToSelf(kFrameChanged);
+}
+
+bool DesktopWindow::event(QEvent* event) {
+  if (event->type() == kFrameChanged) {
+    FEvents.WindowChanged();
+    return true;
+  }
+  if (event->type() == kPointerOnFrame) {
+    FEvents.WindowPointerOnFrame();
+    return true;
+  }
+  return QObject::event(event);
+}
+
+bool DesktopWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != FWidget) return false;
+  switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+    case QEvent::WindowStateChange:
+      // Some window managers restore a maximised window without moving it.
+      FEvents.WindowChanged();
+      FollowRestore();
+      break;
+    case QEvent::ActivationChange: FEvents.WindowActivationChanged(FWidget->isActiveWindow()); break;
+    case QEvent::Close:
+      // The form decides: it hides itself or ends the program.
+      event->ignore();
+      FEvents.WindowCloseRequested();
+      return true;
+    default: break;
+  }
+  return false;
+}
+
+void DesktopWindow::FollowRestore() {
+  if (!FWidget->isVisible()) return;
+  if (FWidget->isMaximized()) {
+    FMaximizedOnScreen = true;
+    FRestoreSettling.stop();
+    return;
+  }
+  const bool restoring = FMaximizedOnScreen || FRestoreSettling.isActive();
+  FMaximizedOnScreen = false;
+  if (restoring) FRestoreSettling.start();
+}
+
+struct DesktopWindowSystem::FrameRequest {
+  TWindowKind kind;
+  bool owned;
+  QPointer<QWidget> probe;
+};
+
+DesktopWindowSystem::DesktopWindowSystem() {
+  if (X11()) qApp->installNativeEventFilter(this);
+}
+
+DesktopWindowSystem::~DesktopWindowSystem() {
+  if (qApp) qApp->removeNativeEventFilter(this);
+  for (FrameRequest& request : FRequests) delete request.probe.data();
+}
+
+std::unique_ptr<TWindow> DesktopWindowSystem::WindowFor(QWidget* widget, TWindowEvents& events) {
+  auto window = std::make_unique<DesktopWindow>(*this, widget, events);
+  FWindows.push_back(window.get());
+  return window;
+}
+
+void DesktopWindowSystem::Forget(DesktopWindow* window) {
+  FWindows.erase(std::remove(FWindows.begin(), FWindows.end(), window), FWindows.end());
+  for (auto it = FWatchedFrames.begin(); it != FWatchedFrames.end();)
+    it = it->second == window ? FWatchedFrames.erase(it) : std::next(it);
+}
+
+DesktopWindow* DesktopWindowSystem::WindowOf(uint32_t id) const {
+  for (DesktopWindow* window : FWindows)
+    if (window->Id() == id) return window;
+  return nullptr;
+}
+
+std::optional<TFrameExtents>& DesktopWindowSystem::KnownFrame(TWindowKind kind, bool owned) {
+  return FKnownFrames[2 * static_cast<int>(kind) + (owned ? 1 : 0)];
+}
+
+TFrameExtents DesktopWindowSystem::ExpectedFrame(TWindowKind kind, TWindow* owner) {
+  std::optional<TFrameExtents>& known = KnownFrame(kind, owner != nullptr);
+  if (!known) AskFrame(kind, owner ? static_cast<DesktopWindow*>(owner)->Widget() : nullptr);
+  return known.value_or(TFrameExtents{});
+}
+
+void DesktopWindowSystem::AskFramesAhead(TWindow* owner) {
+  for (TWindowKind kind : {TWindowKind::Normal, TWindowKind::Tool, TWindowKind::Dialog})
+    if (!KnownFrame(kind, owner != nullptr))
+      AskFrame(kind, owner ? static_cast<DesktopWindow*>(owner)->Widget() : nullptr);
+}
+
+void DesktopWindowSystem::AskFrame(TWindowKind kind, QWidget* owner) {
+  bool& asked = FAsked[2 * static_cast<int>(kind) + (owner ? 1 : 0)];
+  if (asked) return;
+  asked = true;
+  std::optional<TFrameExtents>& known = KnownFrame(kind, owner != nullptr);
+  // A window like the real one: the same flags, so the same decoration hints, and the same owner.
+  auto* probe = new QWidget(owner, FlagsOf(kind));
+  probe->winId();
+  xcb_connection_t* c = X11();
+  if (!c) {
+    // Elsewhere Qt knows the frame it will draw or get.
+    const QMargins margins = probe->windowHandle()->frameMargins();
+    known = TFrameExtents{std::max(0, margins.left()), std::max(0, margins.top()), std::max(0, margins.right()),
+                          std::max(0, margins.bottom())};
+    delete probe;
+    return;
+  }
+  if (!WindowManagerSupports(c, "_NET_REQUEST_FRAME_EXTENTS")) {
+    // Without a window manager there is no frame at all; one that cannot tell shows it later.
+    if (!WindowManagerRuns(c)) known = TFrameExtents{};
+    delete probe;
+    return;
+  }
+  FRequests.push_back({kind, owner != nullptr, probe});
+  SendToWindowManager(c, static_cast<xcb_window_t>(probe->winId()), "_NET_REQUEST_FRAME_EXTENTS");
+}
+
+void DesktopWindowSystem::TakeFrameAnswer(uint32_t probe) {
+  auto request = std::find_if(FRequests.begin(), FRequests.end(), [probe](const FrameRequest& r) {
+    return r.probe && r.probe->testAttribute(Qt::WA_WState_Created) && r.probe->winId() == probe;
+  });
+  if (request == FRequests.end()) return;
+  std::optional<TFrameExtents>& known = KnownFrame(request->kind, request->owned);
+  // A frame a shown window of the kind reported stays.
+  if (!known) known = FrameExtentsProperty(X11(), probe);
+  request->probe->deleteLater();
+  FRequests.erase(request);
+}
+
+void DesktopWindowSystem::RememberFrame(TWindowKind kind, TWindow* owner, const TFrameExtents& frame) {
+  KnownFrame(kind, owner != nullptr) = frame;
+}
+
+TRect DesktopWindowSystem::ScreenRect() const {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? RectOf(screen->geometry()) : TRect{};
+}
+
+TRect DesktopWindowSystem::WorkArea() const {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? RectOf(screen->availableGeometry()) : TRect{};
+}
+
+bool DesktopWindowSystem::nativeEventFilter(const QByteArray& type, void* message, qintptr*) {
+  if (type != "xcb_generic_event_t") return false;
+  const auto* event = static_cast<const xcb_generic_event_t*>(message);
+  xcb_connection_t* c = X11();
+  switch (event->response_type & 0x7F) {
+    case XCB_PROPERTY_NOTIFY: {
+      const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+      if (notify->atom != Atom(c, "_NET_FRAME_EXTENTS")) break;
+      if (DesktopWindow* window = WindowOf(notify->window)) window->FrameChanged();
+      else TakeFrameAnswer(notify->window);
+      break;
+    }
+    case XCB_REPARENT_NOTIFY: {
+      const auto* notify = reinterpret_cast<const xcb_reparent_notify_event_t*>(event);
+      if (DesktopWindow* window = WindowOf(notify->window)) window->Reparented(notify->parent != RootOf(c));
+      break;
+    }
+    case XCB_LEAVE_NOTIFY: {
+      // Into the window or a part of the frame is no leaving.
+      const auto* leave = reinterpret_cast<const xcb_leave_notify_event_t*>(event);
+      auto watched = FWatchedFrames.find(leave->event);
+      if (watched == FWatchedFrames.end()) break;
+      if (leave->detail != XCB_NOTIFY_DETAIL_INFERIOR) watched->second->PointerOnFrame();
+      return true;
+    }
+    case XCB_MOTION_NOTIFY: {
+      // Some frames reach past what they draw (borders to resize by, that nobody sees).
+      const auto* motion = reinterpret_cast<const xcb_motion_notify_event_t*>(event);
+      auto watched = FWatchedFrames.find(motion->event);
+      if (watched == FWatchedFrames.end()) break;
+      watched->second->PointerOnFrame();
+      return true;
+    }
+    default: break;
+  }
+  return false;
+}

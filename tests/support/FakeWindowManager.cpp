@@ -1,0 +1,186 @@
+#include "support/FakeWindowManager.h"
+
+#include <QWidget>
+#include <algorithm>
+
+#include "toolkit/Form.h"
+
+std::unique_ptr<TWindow> FakeWindowManager::WindowFor(QWidget* widget, TWindowEvents& events) {
+  auto window = std::make_unique<FakeWindow>(*this, widget, events);
+  FWindows.push_back(window.get());
+  return window;
+}
+
+TFrameExtents FakeWindowManager::FrameOf(TWindowKind kind) const {
+  return present ? frames.at(kind) : TFrameExtents{};
+}
+
+TFrameExtents FakeWindowManager::ExpectedFrame(TWindowKind kind, TWindow*) {
+  if (answersFrameRequests) return FrameOf(kind);
+  auto seen = FSeenFrames.find(kind);
+  return seen != FSeenFrames.end() ? seen->second : TFrameExtents{};
+}
+
+void FakeWindowManager::RememberFrame(TWindowKind kind, TWindow*, const TFrameExtents& frame) {
+  FSeenFrames[kind] = frame;
+}
+
+FakeWindow& FakeWindowManager::WindowOf(TForm* form) {
+  QWidget* widget = form->Handle();
+  return **std::find_if(FWindows.begin(), FWindows.end(), [widget](FakeWindow* w) { return w->Widget() == widget; });
+}
+
+void FakeWindowManager::ResizeByUser(TForm* form, int outerWidth, int outerHeight) {
+  FakeWindow& window = WindowOf(form);
+  const TFrameExtents frame = window.Frame();
+  window.ResizeClient(outerWidth - frame.Width(), outerHeight - frame.Height());
+}
+
+void FakeWindowManager::RestoreByUser(TForm* form) { WindowOf(form).ShowNormal(); }
+
+void FakeWindowManager::MoveWithdrawn(TForm* form, int dx, int dy) {
+  FakeWindow& window = WindowOf(form);
+  window.client = Bounds(window.client.Left + dx, window.client.Top + dy, window.client.Width(),
+                         window.client.Height());
+  window.Events().WindowChanged();
+}
+
+void FakeWindowManager::PointerOnFrame(TForm* form) {
+  FakeWindow& window = WindowOf(form);
+  if (window.watchesFrame) window.Events().WindowPointerOnFrame();
+}
+
+void FakeWindowManager::Forget(FakeWindow* window) {
+  FWindows.erase(std::remove(FWindows.begin(), FWindows.end(), window), FWindows.end());
+}
+
+void FakeWindowManager::Activated(FakeWindow* window) {
+  for (FakeWindow* other : std::vector<FakeWindow*>(FWindows))
+    if (other != window && other->active) other->Deactivate();
+}
+
+FakeWindow::FakeWindow(FakeWindowManager& manager, QWidget* widget, TWindowEvents& events)
+    : FManager(manager), FWidget(widget), FEvents(events) {}
+
+FakeWindow::~FakeWindow() { FManager.Forget(this); }
+
+void FakeWindow::SetKind(TWindowKind value, TWindow* ownerWindow, bool onTop) {
+  kind = value;
+  owner = ownerWindow;
+  stayOnTop = onTop;
+}
+
+TFrameExtents FakeWindow::Frame() const { return FManager.FrameOf(kind); }
+
+std::optional<TFrameExtents> FakeWindow::ReportedFrame() const {
+  if (!visible) return std::nullopt;
+  // While it is mapped, the frame is a 1 x 1 window at the client's corner.
+  if (mapping) return FrameBetween(Bounds(client.Left - 1, client.Top - 1, 1, 1), client);
+  return Frame();
+}
+
+TRect FakeWindow::WorkArea() const { return FManager.workArea; }
+
+void FakeWindow::Mirror() {
+  FWidget->setGeometry(client.Left, client.Top, client.Width(), client.Height());
+  FWidget->setVisible(visible);
+}
+
+void FakeWindow::Place(const TRect& outer, const TFrameExtents& frame) {
+  placed.push_back(outer);
+  placedByProgram = true;
+  // The client window goes where it is asked, whatever frame the program counted with.
+  client = Bounds(outer.Left + frame.Left, outer.Top + frame.Top, std::max(1, outer.Width() - frame.Width()),
+                  std::max(1, outer.Height() - frame.Height()));
+  Mirror();
+  if (visible) FEvents.WindowChanged();
+}
+
+void FakeWindow::Resize(int outerWidth, int outerHeight, const TFrameExtents& frame) {
+  client = Bounds(client.Left, client.Top, std::max(1, outerWidth - frame.Width()),
+                  std::max(1, outerHeight - frame.Height()));
+  Mirror();
+  if (visible) FEvents.WindowChanged();
+}
+
+void FakeWindow::ResizeClient(int width, int height) {
+  if (FManager.honoursMinimumSize) {
+    width = std::max(width, minWidth);
+    height = std::max(height, minHeight);
+  }
+  client = Bounds(client.Left, client.Top, width, height);
+  Mirror();
+  FEvents.WindowChanged();
+}
+
+void FakeWindow::SetMinimumClientSize(int width, int height) {
+  minWidth = width;
+  minHeight = height;
+}
+
+void FakeWindow::ShowNormal() {
+  if (maximized) {
+    maximized = false;
+    const TRect outer = beforeMaximized;
+    const TFrameExtents frame = FManager.restoresWithoutFrame ? TFrameExtents{} : Frame();
+    client = Bounds(outer.Left + Frame().Left, outer.Top + Frame().Top, outer.Width() - frame.Width(),
+                    outer.Height() - frame.Height());
+    Mirror();
+    FEvents.WindowChanged();
+    FEvents.WindowRestored();
+    return;
+  }
+  if (visible) return;
+  // A window the program did not place goes where the window manager puts new windows.
+  if (!placedByProgram && !shownOnce && FManager.present) {
+    const TFrameExtents frame = Frame();
+    client = Bounds(FManager.defaultPlace.X + frame.Left, FManager.defaultPlace.Y + frame.Top, client.Width(),
+                    client.Height());
+  }
+  visible = true;
+  shownOnce = true;
+  mapping = FManager.reportsTransientFrame;
+  Mirror();
+  FEvents.WindowChanged();
+  if (mapping) {
+    mapping = false;
+    FEvents.WindowChanged();
+  }
+}
+
+void FakeWindow::ShowMaximized() {
+  // Without a window manager nobody maximises the window.
+  if (!FManager.present || maximized) {
+    ShowNormal();
+    return;
+  }
+  beforeMaximized = Outer();
+  const TFrameExtents frame = Frame();
+  const TRect area = FManager.workArea;
+  client = Rect(area.Left + frame.Left, area.Top + frame.Top, area.Right - frame.Right, area.Bottom - frame.Bottom);
+  maximized = true;
+  visible = true;
+  shownOnce = true;
+  Mirror();
+  FEvents.WindowChanged();
+}
+
+void FakeWindow::Hide() {
+  visible = false;
+  watchesFrame = false;
+  Mirror();
+  if (active) Deactivate();
+}
+
+void FakeWindow::Activate() {
+  if (!visible || active) return;
+  FManager.Activated(this);
+  active = true;
+  FWidget->activateWindow();
+  FEvents.WindowActivationChanged(true);
+}
+
+void FakeWindow::Deactivate() {
+  active = false;
+  FEvents.WindowActivationChanged(false);
+}

@@ -1,0 +1,263 @@
+// How forms treat their windows, over a window manager of the tests' own that frames, places and
+// misbehaves as real ones do: outer sizes and places include the frame, secondary windows centre
+// on the main one, a first size stays the smallest, showing activates, a window comes back where
+// it was, a restore gives back the size from before, and a frame told late or wrongly is mended.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "support/FakeWindowManager.h"
+#include "support/TypePrinters.h"
+#include "toolkit/Application.h"
+#include "toolkit/Form.h"
+#include "toolkit/Messages.h"
+
+namespace {
+
+class WindowRulesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto fake = std::make_unique<FakeWindowManager>();
+    wm = fake.get();
+    desktop = UseWindowSystem(std::move(fake));
+    application = std::make_unique<TApplication>();
+    application->CreateForm(main);
+    main->SetCaption("Main");
+  }
+  void TearDown() override {
+    application.reset();
+    UseWindowSystem(std::move(desktop));
+  }
+  // A form of the program other than the main one, placed by design unless told otherwise.
+  TForm* Secondary(TFormBorderStyle border = bsSizeable, TPosition position = poDesigned) {
+    auto* form = new TForm(application.get());
+    form->SetBorderStyle(border);
+    form->SetPosition(position);
+    return form;
+  }
+
+  FakeWindowManager* wm = nullptr;
+  std::unique_ptr<TWindowSystem> desktop;
+  std::unique_ptr<TApplication> application;
+  TForm* main = nullptr;
+};
+
+struct KindCase {
+  const char* name;
+  TFormBorderStyle border;
+  TWindowKind kind;
+};
+
+class OuterRectTest : public WindowRulesTest, public ::testing::WithParamInterface<KindCase> {};
+
+TEST_P(OuterRectTest, APlacedWindowsFrameLiesWithinItsBounds) {
+  TForm* form = Secondary(GetParam().border);
+  form->SetBounds(100, 80, 300, 200);
+  form->Show();
+  FakeWindow& window = wm->WindowOf(form);
+  EXPECT_EQ(window.kind, GetParam().kind);
+  EXPECT_EQ(window.owner, &wm->WindowOf(main)) << "belongs to the main window";
+  EXPECT_EQ(window.Outer(), Bounds(100, 80, 300, 200));
+  EXPECT_EQ(form->ClientWidth(), 300 - wm->frames[GetParam().kind].Width());
+  // Moved and resized by the program while shown: the outer rectangle again.
+  form->SetBounds(150, 60, 320, 210);
+  EXPECT_EQ(window.Outer(), Bounds(150, 60, 320, 210));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, OuterRectTest,
+                         ::testing::Values(KindCase{"Sizeable", bsSizeable, TWindowKind::Dialog},
+                                           KindCase{"ToolWindow", bsToolWindow, TWindowKind::Tool},
+                                           KindCase{"Dialog", bsDialog, TWindowKind::Dialog}),
+                         [](const ::testing::TestParamInfo<KindCase>& instance) {
+                           return std::string(instance.param.name);
+                         });
+
+TEST_F(WindowRulesTest, ASecondaryWindowIsCentredOnTheMainOneFrameIncluded) {
+  main->SetPosition(poDesigned);
+  main->SetBounds(200, 100, 600, 400);
+  main->Show();
+  TForm* form = Secondary(bsDialog, poMainFormCenter);
+  form->SetBounds(0, 0, 200, 100);
+  form->Show();
+  EXPECT_EQ(wm->WindowOf(form).Outer(), Bounds(400, 250, 200, 100));
+  EXPECT_TRUE(wm->WindowOf(main).skipsTaskbar == false && wm->WindowOf(form).skipsTaskbar);
+}
+
+TEST_F(WindowRulesTest, AWindowShownIsActiveAndHandsTheActivationBackWhenHidden) {
+  main->Show();
+  EXPECT_TRUE(main->Active());
+  TForm* form = Secondary();
+  form->Show();
+  EXPECT_TRUE(form->Active());
+  EXPECT_FALSE(main->Active());
+  form->Hide();
+  EXPECT_TRUE(main->Active()) << "the main window takes over from a window of its own";
+  main->BringToFront();
+  form->Show();
+  form->Hide();
+  main->SetFocusWindow();
+  EXPECT_TRUE(main->Active());
+}
+
+class MinimumSizeTest : public WindowRulesTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(MinimumSizeTest, AWindowCannotBeMadeSmallerThanItsSmallestSize) {
+  wm->honoursMinimumSize = GetParam();
+  TForm* form = Secondary(bsSizeToolWin);
+  form->SetBounds(100, 100, 250, 200);
+  form->Show();
+  // The first size becomes the smallest, frame included, once shown.
+  form->SetConstraints({250, 200, 0, 0});
+  FakeWindow& window = wm->WindowOf(form);
+  EXPECT_EQ(window.minWidth, 250 - wm->frames[TWindowKind::Tool].Width());
+  EXPECT_EQ(window.minHeight, 200 - wm->frames[TWindowKind::Tool].Height());
+  wm->ResizeByUser(form, 120, 90);
+  EXPECT_EQ(window.Outer(), Bounds(100, 100, 250, 200));
+  EXPECT_EQ(form->BoundsRect(), Bounds(100, 100, 250, 200));
+  wm->ResizeByUser(form, 300, 260);
+  EXPECT_EQ(form->BoundsRect(), Bounds(100, 100, 300, 260)) << "larger is fine";
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowManagers, MinimumSizeTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& instance) {
+                           return instance.param ? "Honouring" : "Ignoring";
+                         });
+
+TEST_F(WindowRulesTest, AWindowShownAgainComesBackWhereItWasWhateverTheHiddenWindowDid) {
+  TForm* form = Secondary(bsToolWindow);
+  form->SetBounds(120, 90, 200, 150);
+  for (int round = 0; round < 3; ++round) {
+    form->Show();
+    form->Hide();
+    // Some window managers withdraw a window to where its frame was, a title bar higher.
+    wm->MoveWithdrawn(form, 0, -wm->frames[TWindowKind::Tool].Top);
+    EXPECT_EQ(form->BoundsRect(), Bounds(120, 90, 200, 150)) << "round " << round;
+  }
+  form->Show();
+  EXPECT_EQ(wm->WindowOf(form).Outer(), Bounds(120, 90, 200, 150));
+}
+
+TEST_F(WindowRulesTest, AWindowWithADefaultPositionIsPlacedByTheWindowManagerAndStaysThere) {
+  TForm* form = Secondary(bsSizeable, poDefaultPosOnly);
+  form->SetBounds(0, 0, 300, 200);
+  form->Show();
+  EXPECT_FALSE(wm->WindowOf(form).placedByProgram);
+  EXPECT_EQ(wm->WindowOf(form).Outer(), Bounds(wm->defaultPlace.X, wm->defaultPlace.Y, 300, 200));
+  EXPECT_EQ(form->BoundsRect(), Bounds(wm->defaultPlace.X, wm->defaultPlace.Y, 300, 200));
+  form->Hide();
+  form->Show();
+  EXPECT_EQ(wm->WindowOf(form).Outer(), Bounds(wm->defaultPlace.X, wm->defaultPlace.Y, 300, 200));
+}
+
+class RestoreTest : public WindowRulesTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(RestoreTest, ARestoredWindowGetsBackItsSizeFromBefore) {
+  wm->restoresWithoutFrame = GetParam();
+  main->SetPosition(poDesigned);
+  main->SetBounds(100, 50, 640, 480);
+  main->SetWindowState(wsMaximized);
+  main->Show();
+  EXPECT_EQ(wm->WindowOf(main).Outer(), wm->workArea);
+  EXPECT_EQ(main->BoundsRect(), wm->workArea);
+  wm->RestoreByUser(main);
+  EXPECT_EQ(main->WindowState(), wsNormal);
+  EXPECT_EQ(wm->WindowOf(main).Outer(), Bounds(100, 50, 640, 480));
+  EXPECT_EQ(main->BoundsRect(), Bounds(100, 50, 640, 480));
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowManagers, RestoreTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& instance) {
+                           return instance.param ? "WithoutFrame" : "Right";
+                         });
+
+TEST_F(WindowRulesTest, AFrameToldLateKeepsTheClientAreaAndTheCentring) {
+  wm->answersFrameRequests = false;
+  main->SetPosition(poDesigned);
+  main->SetBounds(200, 100, 600, 400);
+  main->Show();
+  TForm* form = Secondary(bsDialog, poMainFormCenter);
+  form->SetBounds(0, 0, 200, 100);
+  EXPECT_EQ(form->Frame(), TFrameExtents{}) << "nothing is known yet";
+  form->Show();
+  // Placed without a frame, shown with one: the content keeps its room, the window grows; so did
+  // the main window's, at its place.
+  const TFrameExtents normal = wm->frames[TWindowKind::Normal], dialog = wm->frames[TWindowKind::Dialog];
+  EXPECT_EQ(main->BoundsRect(), Bounds(200, 100, 600 + normal.Width(), 400 + normal.Height()));
+  EXPECT_EQ(form->Frame(), dialog);
+  EXPECT_EQ(form->ClientWidth(), 200);
+  EXPECT_EQ(wm->WindowOf(form).client.Width(), 200);
+  const TRect owner = main->BoundsRect();
+  const int width = 200 + dialog.Width(), height = 100 + dialog.Height();
+  const TRect centred = Bounds(owner.Left + (owner.Width() - width) / 2, owner.Top + (owner.Height() - height) / 2,
+                               width, height);
+  EXPECT_EQ(wm->WindowOf(form).Outer(), centred);
+  EXPECT_EQ(form->BoundsRect(), centred);
+  // The next window of the kind is placed with the frame seen.
+  TForm* next = Secondary(bsDialog);
+  EXPECT_EQ(next->Frame(), dialog);
+}
+
+TEST_F(WindowRulesTest, AFrameToldBeforeTheFirstShowKeepsTheOuterSize) {
+  wm->answersFrameRequests = false;
+  TForm* form = Secondary(bsToolWindow);
+  form->SetBounds(100, 100, 200, 150);
+  EXPECT_EQ(form->Frame(), TFrameExtents{});
+  wm->AnswerFrameRequests();
+  form->Show();
+  EXPECT_EQ(form->Frame(), wm->frames[TWindowKind::Tool]);
+  EXPECT_EQ(wm->WindowOf(form).Outer(), Bounds(100, 100, 200, 150));
+  EXPECT_EQ(form->BoundsRect(), Bounds(100, 100, 200, 150));
+}
+
+TEST_F(WindowRulesTest, ATransientFrameWhileMappingChangesNothing) {
+  wm->reportsTransientFrame = true;
+  TForm* form = Secondary(bsToolWindow);
+  form->SetBounds(100, 100, 200, 150);
+  form->Show();
+  EXPECT_EQ(form->Frame(), wm->frames[TWindowKind::Tool]);
+  EXPECT_EQ(wm->WindowOf(form).Outer(), Bounds(100, 100, 200, 150));
+  EXPECT_EQ(form->BoundsRect(), Bounds(100, 100, 200, 150));
+  for (const TRect& placed : wm->WindowOf(form).placed) EXPECT_EQ(placed, Bounds(100, 100, 200, 150));
+}
+
+TEST_F(WindowRulesTest, WithoutAWindowManagerWindowsAreUnframedAndStillPrepared) {
+  wm->present = false;
+  main->SetPosition(poDesigned);
+  main->SetBounds(0, 0, 800, 600);
+  main->SetWindowState(wsMaximized);
+  main->Show();
+  EXPECT_EQ(main->Frame(), TFrameExtents{});
+  EXPECT_EQ(main->BoundsRect(), Bounds(0, 0, 800, 600)) << "nobody maximises it";
+  TForm* help = Secondary(bsDialog, poMainFormCenter);
+  help->SetBounds(0, 0, 300, 200);
+  help->Show();
+  EXPECT_EQ(wm->WindowOf(help).Outer(), Bounds(250, 200, 300, 200));
+  EXPECT_TRUE(help->Active());
+}
+
+// Counts the leaves the form hears of itself, as a popup that closes on leaving does.
+class LeaveCountingForm : public TForm {
+ public:
+  using TForm::TForm;
+  int leaves = 0;
+  void WndProc(TMessage& message) override {
+    if (message.Msg == CM_MOUSELEAVE && message.LParam == reinterpret_cast<LPARAM>(this)) ++leaves;
+    TForm::WndProc(message);
+  }
+};
+
+TEST_F(WindowRulesTest, APointerLeavingForTheFrameIsFollowedOnTheFrame) {
+  auto* form = new LeaveCountingForm(application.get());
+  form->SetBounds(100, 100, 300, 200);
+  form->Show();
+  wm->PointerOnFrame(form);
+  EXPECT_EQ(form->leaves, 0) << "the frame is not followed while the pointer is inside";
+  form->Perform(CM_MOUSELEAVE, 0, 0);  // the pointer left the client area
+  EXPECT_TRUE(wm->WindowOf(form).watchesFrame);
+  // Each move on the frame, and the leaving of it, is a leave of the form itself.
+  wm->PointerOnFrame(form);
+  wm->PointerOnFrame(form);
+  EXPECT_EQ(form->leaves, 2);
+}
+
+}  // namespace
