@@ -216,14 +216,14 @@ void TForm::FollowWindow() {
   if (reported && PlausibleFrame(*reported, inner.Width(), inner.Height())) {
     // Wherever the window appeared, it is shown there from now on.
     FPlacedOnScreen = true;
+    // A maximised window can lose its side borders; that says nothing of other windows.
+    if (!FWindow->Maximized()) WindowSystem().RememberFrame(Kind(), OwnerWindow(), *reported);
     const std::optional<TFrameExtents> placedWith = std::exchange(FShowingFrame, std::nullopt);
     if (placedWith && *reported != *placedWith) {
       TakeCorrectedFrame(*placedWith, *reported);
       return;
     }
     TakeFrame(*reported);
-    // A maximised window can lose its side borders; that says nothing of other windows.
-    if (!FWindow->Maximized()) WindowSystem().RememberFrame(Kind(), OwnerWindow(), *reported);
   }
   const TRect outer = OuterRect(inner, Frame());
   FSyncingFromWindow = true;

@@ -15,6 +15,9 @@ import sys
 import tempfile
 import time
 
+# The folder of this script and of the window managers' configurations.
+HERE = os.path.dirname(os.path.abspath(__file__))
+
 SCREEN = (1280, 800)
 BOARD_SIZE = (499, 498)
 BOARD_DESIGN_PLACE = (238, 58)
@@ -51,8 +54,14 @@ WINDOW_MANAGERS = {
     "icewm": ["icewm"],
     "fluxbox": ["fluxbox"],
     "mutter": ["dbus-run-session", "--", "mutter", "--x11", "--replace"],
+    # Tiling: windows that belong to another float, the others share the screen.
+    "i3": ["i3", "-c", os.path.join(HERE, "i3.config")],
+    # No EWMH at all: no work area, no frame extents, no active window, no maximising.
+    "twm": ["twm", "-f", os.path.join(HERE, "twmrc")],
     "none": None,
 }
+# Window managers that speak no EWMH, and so name no active window.
+WITHOUT_EWMH = {"twm"}
 # How long a window manager may take to come up on a busy machine (some start a settings service
 # on their bus first); one that does not is started once more, as a person would.
 MANAGER_START_TIME = 30
@@ -100,7 +109,7 @@ class Session:
     """Xvfb + openbox + the program, and the ways a person looks at and touches them."""
 
     def __init__(self, program, output, scale=1, screen=SCREEN, window_manager="openbox"):
-        self.program, self.output = program, output
+        self.program, self.output, self.manager = program, output, window_manager
         self.screen = (int(screen[0] * scale), int(screen[1] * scale))
         self.processes = []
         self.groups = []
@@ -129,7 +138,11 @@ class Session:
         started once more."""
         # A home of its own, so that no earlier configuration of the window manager counts.
         self.home = tempfile.TemporaryDirectory()
-        managing = lambda: "window id" in self.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK")
+        if name in WITHOUT_EWMH:
+            # It names no supporting window; its first windows of its own are the sign.
+            managing = lambda: "No children" not in self.run("xwininfo", "-root", "-children")
+        else:
+            managing = lambda: "window id" in self.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK")
         for attempt in ("first", "second"):
             # A session of its own: whatever it starts (a bus, helpers) ends with it.
             manager = subprocess.Popen(WINDOW_MANAGERS[name], env=dict(self.env, HOME=self.home.name),
@@ -191,15 +204,32 @@ class Session:
             return line
         return None
 
-    def geometry(self, window):
-        """Frame and client rectangles of a window, in screen pixels. The frame is what the
-        window manager says it drew around the client (_NET_FRAME_EXTENTS)."""
+    def rectangle(self, window):
         info = self.run("xwininfo", "-id", window)
         value = lambda key: int(re.search(key + r":\s+(-?\d+)", info).group(1))
-        x, y = value("Absolute upper-left X"), value("Absolute upper-left Y")
-        w, h = value("Width"), value("Height")
+        return value("Absolute upper-left X"), value("Absolute upper-left Y"), value("Width"), value("Height")
+
+    def frame_window(self, window):
+        """The window manager's frame around a window: its ancestor just below the root, or itself."""
+        frame = window
+        while True:
+            tree = self.run("xwininfo", "-id", frame, "-tree")
+            parent_line = tree.split("Parent window id:")[1].splitlines()[0]
+            if "(the root window)" in parent_line:
+                return frame
+            frame = parent_line.split()[0]
+
+    def geometry(self, window):
+        """Frame and client rectangles of a window, in screen pixels. The frame is what the
+        window manager says it drew around the client (_NET_FRAME_EXTENTS), or where it says
+        nothing, the window it framed the client in."""
+        x, y, w, h = self.rectangle(window)
         extents = re.findall(r"\d+", self.run("xprop", "-id", window, "_NET_FRAME_EXTENTS").split("=")[-1])
-        left, right, top, bottom = map(int, extents) if len(extents) == 4 else (0, 0, 0, 0)
+        if len(extents) == 4:
+            left, right, top, bottom = map(int, extents)
+        else:
+            fx, fy, fw, fh = self.rectangle(self.frame_window(window))
+            left, top, right, bottom = x - fx, y - fy, fx + fw - x - w, fy + fh - y - h
         return {"frame": (x - left, y - top), "outer": (x - left, y - top, w + left + right, h + top + bottom),
                 "client": (x, y, w, h)}
 
@@ -210,7 +240,18 @@ class Session:
         return tuple(int(n) for n in numbers[:4])
 
     def active_window(self):
+        # Without EWMH the window manager names no active window: the one with the focus is it.
+        if self.manager in WITHOUT_EWMH:
+            return self.run("xdotool", "getwindowfocus").strip()
         return self.run("xdotool", "getactivewindow").strip()
+
+    def activate(self, window):
+        """Activates a window as the user would through the window manager."""
+        if self.manager in WITHOUT_EWMH:
+            self.xdotool("windowraise", window)
+            self.xdotool("windowfocus", window)
+        else:
+            self.xdotool("windowactivate", window)
 
     def screenshot(self, name, window="root"):
         """The screen as shown, or what one window drew (a compositing window manager shows it
@@ -483,14 +524,19 @@ def exit_with_windows_open(s):
 
 
 def window_manager(s):
-    """What every window manager must get right, on a small screen: the help window opens by
-    itself, active and centred on the main window; Start opens the first popup at its size and
+    """What every window manager must get right, on a small screen: the main window fills the
+    work area; the help window opens by itself, active and centred on the main window; Start opens the first popup at its size and
     place; a popup shown again by a hover is active and its circle glows; every popup lies
     wholly on the work area; a popup entered from its circle closes when the pointer leaves it
     through its frame; no popup can be made smaller than it opened."""
     help_window = wait_for(lambda: s.window(HELP_TITLE), "the help window to open by itself")
     wait_for(lambda: s.active_window() == help_window, "the help window to be active")
     main, shown = s.geometry(s.main_window)["outer"], s.geometry(help_window)["outer"]
+    # The main window is maximised (a tiling window manager keeps its tile for it: the help
+    # window, a dialog, floats). Some window managers push a maximised window's borders off it.
+    area = s.work_area()
+    check(main[0] <= area[0] and main[1] <= area[1] and main[0] + main[2] >= area[0] + area[2]
+          and main[1] + main[3] >= area[1] + area[3], "main window at %s, not over the work area %s" % (main, area))
     for axis in (0, 1):
         expected = main[axis] + (main[axis + 2] - shown[axis + 2]) // 2
         check(abs(shown[axis] - expected) <= 1, "help window at %s, not centred on %s" % (shown, main))
@@ -549,7 +595,7 @@ def window_manager(s):
     check(shrunk[0] >= first[0] and shrunk[1] >= first[1], "the IRQ popup shrank from %s to %s" % (first, shrunk))
     # A menu opened from the keyboard over the hovered circle grabs the pointer, which stays on
     # the circle: the popup stays open while the menu is open and after it closes.
-    s.xdotool("windowactivate", s.main_window)
+    s.activate(s.main_window)
     s.key("alt+s")
     time.sleep(0.3)
     check(s.window("IRQ Level"), "a keyboard menu over the hovered circle closed its popup")

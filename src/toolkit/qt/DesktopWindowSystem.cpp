@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <utility>
 #include <chrono>
 #include <cstring>
 #include <string>
@@ -74,8 +75,19 @@ bool WindowManagerSupports(xcb_connection_t* c, const char* what) {
   return std::find(supported.begin(), supported.end(), Atom(c, what)) != supported.end();
 }
 
+// Whether a window manager runs: it alone redirects the root window's children, whether it
+// speaks EWMH or not. Asked once.
 bool WindowManagerRuns(xcb_connection_t* c) {
-  return !Property(c, RootOf(c), Atom(c, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW).empty();
+  static const bool runs = [c] {
+    bool redirected = false;
+    auto cookie = xcb_get_window_attributes(c, RootOf(c));
+    if (xcb_get_window_attributes_reply_t* attributes = xcb_get_window_attributes_reply(c, cookie, nullptr)) {
+      redirected = attributes->all_event_masks & XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT;
+      free(attributes);
+    }
+    return redirected;
+  }();
+  return runs;
 }
 
 std::optional<TFrameExtents> FrameExtentsProperty(xcb_connection_t* c, xcb_window_t window) {
@@ -146,9 +158,17 @@ class DesktopWindow : public TWindow, public QObject {
   void ShowNormal() override { FWidget->showNormal(); }
   void ShowMaximized() override { FWidget->showMaximized(); }
   void ShowMinimized() override { FWidget->showMinimized(); }
-  void Hide() override { FWidget->hide(); }
+  void Hide() override {
+    FAskedAt.reset();
+    FWidget->hide();
+  }
   void Place(const TRect& outer, const TFrameExtents& frame) override {
-    FWidget->setGeometry(outer.Left + frame.Left, outer.Top + frame.Top, std::max(1, outer.Width() - frame.Width()),
+    QPoint at(outer.Left + frame.Left, outer.Top + frame.Top);
+    // Where the window will be mapped, some window managers put the frame rather than the client.
+    const bool toMap = !FWidget->isVisible();
+    if (toMap && FSystem.FMapsFrameAtClientPlace) at = QPoint(outer.Left, outer.Top);
+    FAskedAt = toMap ? std::optional(at) : std::nullopt;
+    FWidget->setGeometry(at.x(), at.y(), std::max(1, outer.Width() - frame.Width()),
                          std::max(1, outer.Height() - frame.Height()));
   }
   void Resize(int outerWidth, int outerHeight, const TFrameExtents& frame) override {
@@ -180,6 +200,9 @@ class DesktopWindow : public TWindow, public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
   bool event(QEvent* event) override;
   void PostToSelf(QEvent::Type type) { QCoreApplication::postEvent(this, new QEvent(type)); }
+  // Whether the window went where it was asked; learns from it where the window manager puts a
+  // window asked for a place.
+  bool WentWhereAsked();
   // Follows the window from maximised to restored: the restore is done when the window manager
   // has been quiet for a moment (some restore in steps, or count without the frame at first).
   void FollowRestore();
@@ -188,6 +211,7 @@ class DesktopWindow : public TWindow, public QObject {
   TWindowEvents& FEvents;
   QTimer FRestoreSettling;
   bool FMaximizedOnScreen = false;
+  std::optional<QPoint> FAskedAt;  // where the window was asked to be mapped, until it was framed
   mutable std::optional<bool> FFramed;                           // known from the window manager's reparenting
   mutable std::optional<std::optional<TFrameExtents>> FExtents;  // read once per change
 };
@@ -227,14 +251,13 @@ void DesktopWindow::WatchPointerOnFrame() {
 
 std::optional<TFrameExtents> DesktopWindow::ReportedFrame() const {
   xcb_connection_t* c = X11();
-  if (!c || !WindowManagerSupports(c, "_NET_FRAME_EXTENTS")) {
-    const QRect outer = FWidget->frameGeometry(), inner = FWidget->geometry();
-    return FrameBetween(RectOf(outer), RectOf(inner));
-  }
-  // Until the window manager has framed the window, Qt knows no frame: only its word counts, and
-  // only once the window sits in its frame (a window shown again can still carry the empty
-  // extents of its withdrawal).
+  const QRect outer = FWidget->frameGeometry(), inner = FWidget->geometry();
+  if (!c) return FrameBetween(RectOf(outer), RectOf(inner));
   if (!Id()) return std::nullopt;
+  // On a bare X server the window is all there is.
+  if (!WindowManagerRuns(c)) return TFrameExtents{};
+  // Until the window manager has put the window into its frame, neither it nor Qt knows the frame
+  // (a window shown again can still carry the empty extents of its withdrawal).
   if (!FFramed) {
     if (xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, Id()), nullptr)) {
       FFramed = tree->parent != tree->root;
@@ -242,6 +265,8 @@ std::optional<TFrameExtents> DesktopWindow::ReportedFrame() const {
     }
   }
   if (!FFramed.value_or(false)) return std::nullopt;
+  // The window manager's word where it gives one; otherwise Qt measures the frame window.
+  if (!WindowManagerSupports(c, "_NET_FRAME_EXTENTS")) return FrameBetween(RectOf(outer), RectOf(inner));
   if (!FExtents) FExtents = FrameExtentsProperty(c, Id());
   return *FExtents;
 }
@@ -267,9 +292,11 @@ bool DesktopWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched != FWidget) return false;
   switch (event->type()) {
     case QEvent::Move:
+      [[fallthrough]];
     case QEvent::Resize:
     case QEvent::Show:
     case QEvent::WindowStateChange:
+      if (!WentWhereAsked()) return false;
       // Some window managers restore a maximised window without moving it.
       FEvents.WindowChanged();
       FollowRestore();
@@ -282,6 +309,24 @@ bool DesktopWindow::eventFilter(QObject* watched, QEvent* event) {
       return true;
     default: break;
   }
+  return false;
+}
+
+bool DesktopWindow::WentWhereAsked() {
+  if (!FAskedAt) return true;
+  // Until the window manager has framed the window, it sits where it was asked to be mapped: if
+  // that was its frame's place, the client's is still to come.
+  const std::optional<TFrameExtents> frame = ReportedFrame();
+  if (!frame) return !FSystem.FMapsFrameAtClientPlace;
+  const QPoint asked = *std::exchange(FAskedAt, std::nullopt), at = FWidget->geometry().topLeft();
+  if (FSystem.FMapsFrameAtClientPlace) return true;
+  // Some window managers (i3) disregard the window's gravity when they map it and put the frame,
+  // not the client, where the client was asked to go: the client lands one frame further. From
+  // then on they are asked for the frame's place at a map, and this window goes where it was
+  // meant to (moved once mapped, they place the client).
+  if ((frame->Left == 0 && frame->Top == 0) || at != asked + QPoint(frame->Left, frame->Top)) return true;
+  FSystem.FMapsFrameAtClientPlace = true;
+  FWidget->setGeometry(QRect(asked, FWidget->size()));
   return false;
 }
 
