@@ -169,7 +169,9 @@ void TForm::SetAutoSize(bool value) {
 
 void TForm::BoundsChanged() {
   if (FWindowState != wsMaximized) FRestoredBounds = BoundsRect();
-  if (FWindow && !FSyncingFromWindow && !(FWindowState == wsMaximized && FWindow->Visible())) PlaceWindow();
+  if (FWindow && !FSyncingFromWindow &&
+      !(FWindowState == wsMaximized && FWindow->Visible() && FWindow->CanMaximize()))
+    PlaceWindow();
   ApplyMinimumSize();
   TWinControl::BoundsChanged();
 }
@@ -264,6 +266,12 @@ void TForm::TakeCorrectedFrame(const TFrameExtents& expected, const TFrameExtent
   // the outer size and the smallest size follow the true frame.
   const int wider = shown.Width() - expected.Width(), taller = shown.Height() - expected.Height();
   TakeFrame(shown);
+  // A window that maximised itself keeps the work area.
+  if (FWindowState == wsMaximized) {
+    SetBounds(WorkArea().Left, WorkArea().Top, WorkArea().Width(), WorkArea().Height());
+    PlaceWindow();
+    return;
+  }
   // A window the window manager placed stays where it put it.
   const TRect inner = FWindow->ClientRect();
   SetBounds(HasDefaultPosition() ? inner.Left - shown.Left : FShowingBounds.Left,
@@ -321,7 +329,12 @@ void TForm::VisibleChanged() {
   // (before the window system hands the focus to the first widget it finds).
   if (!FFocusedControl)
     if (TWinControl* first = FirstTabStop()) SetActiveControl(first);
-  if (FWindowState == wsMaximized) {
+  if (FWindowState == wsMaximized && !FWindow->CanMaximize()) {
+    // Nobody maximises windows here: the window takes the work area itself, frame included.
+    FRestoredBounds = BoundsRect();
+    SetBounds(WorkArea().Left, WorkArea().Top, WorkArea().Width(), WorkArea().Height());
+  }
+  if (FWindowState == wsMaximized && FWindow->CanMaximize()) {
     if (!FWindow->Maximized()) FRestoredBounds = BoundsRect();
     FWindow->ShowMaximized();
   } else {

@@ -64,6 +64,9 @@ class TWindow {
   virtual bool Visible() const = 0;
   virtual bool Active() const = 0;
   virtual bool Maximized() const = 0;
+  // Whether the window manager maximises windows (some speak no standard that asks it to, and
+  // without a window manager nobody does).
+  virtual bool CanMaximize() const = 0;
   // The client area on the screen as the window system has it now.
   virtual TRect ClientRect() const = 0;
   // The frame the window manager reports around the shown window; none until it has framed it.

@@ -665,8 +665,10 @@ def narrow_main_window(s):
 
 
 def no_window_manager(s):
-    """On a bare X server nothing activates the main window; the program still prepares."""
+    """On a bare X server nothing activates or maximises the main window; the program still
+    prepares, and its main window takes the screen itself."""
     wait_for(lambda: s.window(HELP_TITLE), "the help window to open by itself")
+    check(s.geometry(s.main_window)["outer"] == (0, 0) + s.screen, "the main window does not take the screen")
     s.key("Return")
     wait_for(lambda: s.window("Base Address"), "Start to open the first popup")
     s.screenshot("prepared")

@@ -81,6 +81,8 @@ std::optional<TFrameExtents> FakeWindow::ReportedFrame() const {
 
 TRect FakeWindow::WorkArea() const { return FManager.workArea; }
 
+bool FakeWindow::CanMaximize() const { return FManager.present && FManager.maximizes; }
+
 void FakeWindow::Mirror() {
   FWidget->setGeometry(client.Left, client.Top, client.Width(), client.Height());
   FWidget->setVisible(visible);
@@ -149,8 +151,8 @@ void FakeWindow::ShowNormal() {
 }
 
 void FakeWindow::ShowMaximized() {
-  // Without a window manager nobody maximises the window.
-  if (!FManager.present || maximized) {
+  // Without a window manager, or one that cannot be asked, nobody maximises the window.
+  if (!CanMaximize() || maximized) {
     ShowNormal();
     return;
   }

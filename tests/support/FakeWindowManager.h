@@ -19,6 +19,7 @@ class FakeWindowManager : public TWindowSystem {
   bool answersFrameRequests = true;    // false: tells no frame before a window is shown
   bool honoursMinimumSize = true;      // false: lets a resize through below the smallest size
   bool reportsTransientFrame = false;  // reports a 1 x 1 frame while it maps a window
+  bool maximizes = true;               // false: speaks no standard that asks it to maximise
   bool restoresWithoutFrame = false;   // restores a maximised window at its outer size as client size
   std::map<TWindowKind, TFrameExtents> frames = {
       {TWindowKind::Normal, {4, 24, 4, 4}}, {TWindowKind::Tool, {2, 18, 2, 2}}, {TWindowKind::Dialog, {3, 22, 3, 3}}};
@@ -74,6 +75,7 @@ class FakeWindow : public TWindow {
   bool Visible() const override { return visible; }
   bool Active() const override { return active; }
   bool Maximized() const override { return maximized; }
+  bool CanMaximize() const override;
   TRect ClientRect() const override { return client; }
   std::optional<TFrameExtents> ReportedFrame() const override;
   TRect WorkArea() const override;

@@ -227,12 +227,27 @@ TEST_F(WindowRulesTest, WithoutAWindowManagerWindowsAreUnframedAndStillPrepared)
   main->SetWindowState(wsMaximized);
   main->Show();
   EXPECT_EQ(main->Frame(), TFrameExtents{});
-  EXPECT_EQ(main->BoundsRect(), Bounds(0, 0, 800, 600)) << "nobody maximises it";
+  // Nobody maximises it: it takes the work area itself.
+  EXPECT_EQ(main->BoundsRect(), wm->workArea);
+  EXPECT_EQ(wm->WindowOf(main).Outer(), wm->workArea);
   TForm* help = Secondary(bsDialog, poMainFormCenter);
   help->SetBounds(0, 0, 300, 200);
   help->Show();
-  EXPECT_EQ(wm->WindowOf(help).Outer(), Bounds(250, 200, 300, 200));
+  EXPECT_EQ(wm->WindowOf(help).Outer(), Bounds(362, 270, 300, 200));
   EXPECT_TRUE(help->Active());
+}
+
+// A window manager that speaks no standard way to maximise, and tells no frame beforehand.
+TEST_F(WindowRulesTest, AWindowNobodyMaximisesFillsTheWorkAreaFrameIncluded) {
+  wm->maximizes = false;
+  wm->answersFrameRequests = false;
+  main->SetPosition(poDesigned);
+  main->SetBounds(200, 100, 1200, 900);
+  main->SetWindowState(wsMaximized);
+  main->Show();
+  EXPECT_EQ(main->Frame(), wm->frames[TWindowKind::Normal]);
+  EXPECT_EQ(wm->WindowOf(main).Outer(), wm->workArea);
+  EXPECT_EQ(main->BoundsRect(), wm->workArea);
 }
 
 // Counts the leaves the form hears of itself, as a popup that closes on leaving does.

@@ -182,6 +182,10 @@ class DesktopWindow : public TWindow, public QObject {
   bool Visible() const override { return FWidget->isVisible(); }
   bool Active() const override { return FWidget->isActiveWindow(); }
   bool Maximized() const override { return FWidget->isMaximized(); }
+  bool CanMaximize() const override {
+    xcb_connection_t* c = X11();
+    return !c || (WindowManagerRuns(c) && WindowManagerSupports(c, "_NET_WM_STATE_MAXIMIZED_VERT"));
+  }
   TRect ClientRect() const override { return RectOf(FWidget->geometry()); }
   std::optional<TFrameExtents> ReportedFrame() const override;
   TRect WorkArea() const override {
@@ -211,8 +215,8 @@ class DesktopWindow : public TWindow, public QObject {
   TWindowEvents& FEvents;
   QTimer FRestoreSettling;
   bool FMaximizedOnScreen = false;
-  std::optional<QPoint> FAskedAt;  // where the window was asked to be mapped, until it was framed
-  mutable std::optional<bool> FFramed;                           // known from the window manager's reparenting
+  std::optional<QPoint> FAskedAt;       // where the window was asked to be mapped, until it was framed
+  mutable std::optional<bool> FFramed;  // known from the window manager's reparenting
   mutable std::optional<std::optional<TFrameExtents>> FExtents;  // read once per change
 };
 
@@ -291,8 +295,7 @@ bool DesktopWindow::event(QEvent* event) {
 bool DesktopWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched != FWidget) return false;
   switch (event->type()) {
-    case QEvent::Move:
-      [[fallthrough]];
+    case QEvent::Move: [[fallthrough]];
     case QEvent::Resize:
     case QEvent::Show:
     case QEvent::WindowStateChange:
