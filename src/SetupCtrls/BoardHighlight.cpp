@@ -77,8 +77,6 @@ void TBoardHighlight::Paint() {
             ValuesOf(FShadedType).idle);
 }
 
-void TBoardHighlight::ShadeIdleLook(TBitmap& look) { ShadeLook(look, false, ValuesOf(FShadedType).idle); }
-
 void TBoardHighlight::RenderStateBitmaps() {
   const int width = Width(), height = Height();
   // Where the circle reaches past the window there is no photograph to take: the looks are

@@ -43,8 +43,6 @@ class TBoardHighlight : public TGraphicControl {
   float IdleStrength() const { return FIdleStrength; }
   float HoverStrength() const { return FHoverStrength; }
   float GlowStrength() const { return FGlowStrength; }
-  // The idle look, shaded from the captured background into look.
-  void ShadeIdleLook(TBitmap& look);
   // The hovered and glowing looks are shaded from the captured background when first needed.
   const TBitmap& HoverBitmap();
   const TBitmap& GlowBitmap();

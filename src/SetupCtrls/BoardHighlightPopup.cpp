@@ -13,8 +13,19 @@
 
 namespace {
 constexpr WPARAM kForwarded = 1;  // a notification passed on by a linked highlight
+// The popup window's client area, top to bottom: the panel, a gap, the memo, a margin, the row of
+// buttons, the status bar. The memo and the buttons keep the margin from the window's sides.
+constexpr int kPanelGap = 1, kMargin = 6;
 constexpr int kStatusHeight = 19;
 constexpr int kButtonWidth = 58, kButtonHeight = 25;
+constexpr int kBelowPanel = kPanelGap + kMargin + kButtonHeight;  // and above the memo and the status bar
+// A window without a panel has a memo of the usual height and this outer height.
+constexpr int kUsualMemoHeight = 58;
+constexpr int kWithoutPanelHeight = kUsualMemoHeight + 64 + kStatusHeight;
+// No window is smaller than this, frame included.
+constexpr int kSmallestWidth = 194, kSmallestHeight = 122;
+// How far below the picture a window without a panel opens.
+constexpr int kBelowPicture = 38;
 }  // namespace
 
 void TBoardHighlight::WndProc(TMessage& message) {
@@ -45,7 +56,7 @@ void TBoardHighlight::MouseLeave(TMessage& message) {
     GetCursorPos(cursor);
     const TPoint inWindow{cursor.X - FPopup->Left(), cursor.Y - FPopup->Top()};
     if (PtInRect(Rect(0, 0, FPopup->Width(), FPopup->Height()), inWindow)) {
-      FPopup->FCloseOnLeave = true;
+      FPopup->SetCloseOnLeave(true);
       PinPopup();
     } else {
       FPopup->Close();
@@ -96,14 +107,14 @@ void TBoardHighlight::ShowPopup() {
 void TBoardHighlight::BuildPopupWindow() {
   auto* popup = new TPopupForm(this);
   FPopup = popup;
-  popup->FHighlight = this;
+  popup->SetHighlight(this);
   popup->SetAutoScroll(false);
   popup->SetBorderStyle(bsSizeToolWin);
   popup->SetFormStyle(fsStayOnTop);
   FPinned = false;
 
   TRadioPanel* panel = FRadioPanel;
-  int memoHeight = 58, panelLeft = 0, panelTop = 0;
+  int memoHeight = kUsualMemoHeight, panelLeft = 0, panelTop = 0;
   if (panel) {
     memoHeight = panel->MemoHeight();
     popup->OnActivate = panel->OnActivate;
@@ -113,15 +124,16 @@ void TBoardHighlight::BuildPopupWindow() {
     panel->SetBounds(0, 0, panel->Width(), panel->Height());
     panel->SetVisible(true);
     popup->SetClientWidth(panel->Width());
-    popup->SetClientHeight(panel->Height() + 32 + memoHeight + kStatusHeight);
+    popup->SetClientHeight(panel->Height() + kBelowPanel + memoHeight + kStatusHeight);
     panel->SetParent(popup);
     panel->SetAnchors(panel->FinalAnchors());
     panel->SetDocked(true);
   } else {
-    popup->SetBounds(popup->Left(), popup->Top(), 194, 58 + 64 + kStatusHeight);
+    popup->SetBounds(popup->Left(), popup->Top(), kSmallestWidth, kWithoutPanelHeight);
   }
   popup->SetCaption(FPlainTitle);
-  popup->SetBounds(popup->Left(), popup->Top(), std::max(194, popup->Width()), std::max(122, popup->Height()));
+  popup->SetBounds(popup->Left(), popup->Top(), std::max(kSmallestWidth, popup->Width()),
+                   std::max(kSmallestHeight, popup->Height()));
   TSizeConstraints limits = popup->Constraints();
   limits.MinWidth = popup->Width();
   limits.MinHeight = popup->Height();
@@ -139,7 +151,7 @@ void TBoardHighlight::BuildPopupWindow() {
     top = parent->Top();
   } else if (parent) {
     left = parent->Left();
-    top = parent->Top() + parent->Height() + 38;
+    top = parent->Top() + parent->Height() + kBelowPicture;
   }
   // Those places are in the main window's coordinates: the popup follows the window.
   TForm* form = ParentForm();
@@ -168,9 +180,9 @@ void TBoardHighlight::BuildPopupWindow() {
     void (TBoardHighlight::*handler)(TObject*);
   };
   const ButtonPlan buttons[] = {
-      {"Previous", "PreviousButton", 6, akLeft | akBottom, &TBoardHighlight::PreviousClick},
+      {"Previous", "PreviousButton", kMargin, akLeft | akBottom, &TBoardHighlight::PreviousClick},
       {"Next", "NextButton", (clientWidth - kButtonWidth) / 2, akBottom, &TBoardHighlight::NextClick},
-      {"Done", "DoneButton", clientWidth - 64, akRight | akBottom, &TBoardHighlight::DoneClick},
+      {"Done", "DoneButton", clientWidth - kMargin - kButtonWidth, akRight | akBottom, &TBoardHighlight::DoneClick},
   };
   TButton* doneButton = nullptr;
   for (const ButtonPlan& plan : buttons) {
@@ -178,7 +190,7 @@ void TBoardHighlight::BuildPopupWindow() {
     button->SetName(plan.name);
     button->SetCaption(plan.caption);
     button->SetParent(popup);
-    button->SetBounds(plan.left, clientHeight - 44, kButtonWidth, kButtonHeight);
+    button->SetBounds(plan.left, clientHeight - kStatusHeight - kButtonHeight, kButtonWidth, kButtonHeight);
     button->SetAnchors(plan.anchors);
     auto handler = plan.handler;
     button->OnClick = [this, handler](TObject* sender) { (this->*handler)(sender); };
@@ -188,7 +200,7 @@ void TBoardHighlight::BuildPopupWindow() {
   auto* memo = new TMemo(popup);
   memo->SetName("StatusMemo");
   memo->SetParent(popup);
-  memo->SetBounds(6, doneButton->Top() - 6 - memoHeight, clientWidth - 12, memoHeight);
+  memo->SetBounds(kMargin, doneButton->Top() - kMargin - memoHeight, clientWidth - 2 * kMargin, memoHeight);
   memo->SetReadOnly(true);
   memo->SetScrollBars(ssVertical);
   memo->SetText("");
@@ -212,7 +224,7 @@ void TBoardHighlight::BuildPopupWindow() {
 
 void TBoardHighlight::PopupClose(TObject*, TCloseAction&) {
   CheckMenuEntry(false);
-  if (FPopup) FPopup->FCloseOnLeave = false;
+  if (FPopup) FPopup->SetCloseOnLeave(false);
   ClearHover();
   if (IsExactly<TBoardImage>(Parent())) ForEachLinked([](TBoardHighlight* linked) { linked->ClearHover(); });
 }

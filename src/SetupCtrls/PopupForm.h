@@ -10,12 +10,19 @@ class TPopupForm : public TForm {
   explicit TPopupForm(TComponent* AOwner) : TForm(AOwner) {}
 
   TStatusBar* PopupStatus = nullptr;
-  TBoardHighlight* FHighlight = nullptr;
-  bool FCloseOnLeave = false;
+
+  // The circle whose window this is.
+  TBoardHighlight* Highlight() const { return FHighlight; }
+  void SetHighlight(TBoardHighlight* value) { FHighlight = value; }
+  // The window closes when the mouse leaves it: it was entered from its circle, unpinned.
+  bool CloseOnLeave() const { return FCloseOnLeave; }
+  void SetCloseOnLeave(bool value) { FCloseOnLeave = value; }
 
   void WndProc(TMessage& message) override;
 
  private:
+  TBoardHighlight* FHighlight = nullptr;
+  bool FCloseOnLeave = false;
   void Activated(TMessage& message);
   void MouseLeft(TMessage& message);
 };

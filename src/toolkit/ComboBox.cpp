@@ -5,7 +5,7 @@
 #include <QSignalBlocker>
 
 #include "toolkit/Application.h"
-#include "toolkit/qt/InsertedTextValidator.h"
+#include "toolkit/qt/LineInput.h"
 
 TComboBox::TComboBox(TComponent* AOwner) : TWinControl(AOwner) {
   SetBounds(0, 0, 145, 21);
@@ -14,12 +14,7 @@ TComboBox::TComboBox(TComponent* AOwner) : TWinControl(AOwner) {
   FItems.OnChange = [this](TObject*) { SyncItems(); };
 }
 
-TComboBox::~TComboBox() {
-  FItems.OnChange = nullptr;
-  // The peer outlives this part of the control: its text field must no longer reach it.
-  if (FPeer)
-    if (QLineEdit* edit = static_cast<QComboBox*>(FPeer)->lineEdit()) edit->setValidator(nullptr);
-}
+TComboBox::~TComboBox() { FItems.OnChange = nullptr; }
 
 QWidget* TComboBox::CreatePeer() {
   auto* box = new QComboBox();
@@ -39,12 +34,12 @@ void TComboBox::ApplyStyle() {
   // Between two editable styles the box keeps its line edit, already set up and connected.
   const bool hadLineEdit = box->isEditable();
   box->setEditable(FStyle != csDropDownList);
+  if (!box->isEditable() || hadLineEdit) return;
+  box->setLineEdit(new LineInput(box));
   QLineEdit* edit = box->lineEdit();
-  if (!edit || hadLineEdit) return;
   box->setInsertPolicy(QComboBox::NoInsert);
   box->setCompleter(nullptr);
   edit->setMouseTracking(true);
-  edit->setValidator(new InsertedTextValidator(edit, [this] { return QString::fromStdString(FText); }));
   QObject::connect(edit, &QLineEdit::textEdited,
                    [this](const QString& text) { CallSafely(this, [&] { UserEdited(text.toStdString()); }); });
 }

@@ -11,12 +11,6 @@ TEdit::TEdit(TComponent* AOwner) : TWinControl(AOwner) {
   SetTabStop(true);
 }
 
-// The peer outlives this part of the control (the base class destroys it): from here on, what
-// it checks must no longer reach the edit.
-TEdit::~TEdit() {
-  if (FPeer) static_cast<EditPeer*>(FPeer)->setValidator(nullptr);
-}
-
 QWidget* TEdit::CreatePeer() {
   auto* peer = new EditPeer(this);
   QObject::connect(peer, &QLineEdit::textEdited,

@@ -6,7 +6,6 @@
 class TEdit : public TWinControl {
  public:
   explicit TEdit(TComponent* AOwner);
-  ~TEdit() override;
   std::string Text() const override;
   void SetText(const std::string& value) override;
   int SelStart() const;

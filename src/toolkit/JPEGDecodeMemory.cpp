@@ -1,9 +1,15 @@
 #include "toolkit/JPEGDecodeMemory.h"
 
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include <QImage>
+#include <QtDebug>
+#include <algorithm>
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
+#include <utility>
 
 #include <jerror.h>
 
@@ -11,10 +17,26 @@
 
 namespace {
 
+// The huge page of x86-64 and of arm64 with 4 KiB pages; elsewhere the mapping is merely aligned.
 constexpr std::size_t kHugePage = 2 * 1024 * 1024;
-constexpr std::size_t kPage = 4096;
 
 std::size_t RoundUp(std::size_t bytes, std::size_t unit) { return (bytes + unit - 1) / unit * unit; }
+
+std::size_t PageSize() {
+  static const std::size_t page = [] {
+    const long size = sysconf(_SC_PAGESIZE);
+    return size > 0 ? static_cast<std::size_t>(size) : std::size_t{4096};
+  }();
+  return page;
+}
+
+// Gives back whole pages of the mapping; a refusal is a fault in the arithmetic, said once.
+void Unmap(unsigned char* at, std::size_t bytes) {
+  if (bytes == 0 || munmap(at, bytes) == 0) return;
+  static bool said = false;
+  if (!std::exchange(said, true))
+    qWarning("decode memory: could not give back %zu bytes: %s", bytes, std::strerror(errno));
+}
 
 void FailWith(j_common_ptr info, int code) {
   info->err->msg_code = code;
@@ -41,8 +63,19 @@ void JPEGDecodeMemory::Install(jpeg_decompress_struct& info) {
 
 JPEGDecodeMemory::~JPEGDecodeMemory() {
   if (!FBase) return;
-  const std::size_t kept = FImageHandedOut ? RoundUp(FImageBytes, kPage) : 0;
-  if (kept < FSize) munmap(FBase + kept, FSize - kept);
+  const std::size_t kept = FImageHandedOut ? FKeptBytes : 0;
+  Unmap(FBase + kept, FSize - kept);
+}
+
+J_COLOR_SPACE JPEGDecodeMemory::OutputColorSpace(QSysInfo::Endian order) {
+  // Format_RGB32 is 0xffRRGGBB in the machine's own order.
+  return order == QSysInfo::LittleEndian ? JCS_EXT_BGRX : JCS_EXT_XRGB;
+}
+
+JPEGDecodeMemory::Layout JPEGDecodeMemory::PlanMapping(std::size_t imageBytes, std::size_t arrayBytes,
+                                                       std::size_t pageSize) {
+  const std::size_t alignment = std::max(kHugePage, pageSize);
+  return {RoundUp(imageBytes, pageSize), RoundUp(imageBytes + arrayBytes, alignment), alignment};
 }
 
 jvirt_barray_ptr JPEGDecodeMemory::RequestBlockArray(j_common_ptr info, int pool, boolean, JDIMENSION blocksPerRow,
@@ -73,20 +106,25 @@ void JPEGDecodeMemory::Map(j_decompress_ptr info) {
   FWidth = static_cast<int>(info->output_width);
   FHeight = static_cast<int>(info->output_height);
   FImageBytes = RoundUp(std::size_t(FWidth) * FHeight * 4, sizeof(JBLOCK));
-  std::size_t bytes = FImageBytes;
+  std::size_t arrayBytes = 0;
   for (const BlockArray* array = FArrays; array; array = array->next)
-    bytes += std::size_t(array->blocksPerRow) * array->rowCount * sizeof(JBLOCK);
-  // Aligned to a huge page, so that each whole one of them can be one.
-  const std::size_t size = RoundUp(bytes, kHugePage);
-  void* mapping = mmap(nullptr, size + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    arrayBytes += std::size_t(array->blocksPerRow) * array->rowCount * sizeof(JBLOCK);
+  // Aligned to a huge page, so that each whole one of them can be one: mapped with room to spare,
+  // and the spare pages before and after given back.
+  const Layout layout = PlanMapping(FImageBytes, arrayBytes, PageSize());
+  void* mapping = mmap(nullptr, layout.mappedBytes + layout.alignment, PROT_READ | PROT_WRITE,
+                       MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (mapping == MAP_FAILED) FailWith(common, JERR_OUT_OF_MEMORY);
   auto* start = static_cast<unsigned char*>(mapping);
-  auto* base = reinterpret_cast<unsigned char*>(RoundUp(reinterpret_cast<std::uintptr_t>(start), kHugePage));
-  if (base > start) munmap(start, base - start);
-  munmap(base + size, start + kHugePage - base);
-  madvise(base, size, MADV_HUGEPAGE);
+  auto* base = reinterpret_cast<unsigned char*>(RoundUp(reinterpret_cast<std::uintptr_t>(start), layout.alignment));
+  Unmap(start, static_cast<std::size_t>(base - start));
+  Unmap(base + layout.mappedBytes, static_cast<std::size_t>(start + layout.alignment - base));
+#ifdef MADV_HUGEPAGE
+  madvise(base, layout.mappedBytes, MADV_HUGEPAGE);
+#endif
   FBase = base;
-  FSize = size;
+  FSize = layout.mappedBytes;
+  FKeptBytes = layout.keptBytes;
   unsigned char* next = FBase + FImageBytes;
   for (BlockArray* array = FArrays; array; array = array->next) {
     array->rows = static_cast<JBLOCKARRAY>(
@@ -101,5 +139,5 @@ void JPEGDecodeMemory::Map(j_decompress_ptr info) {
 QImage JPEGDecodeMemory::OutputImage() {
   if (!FBase) return {};
   FImageHandedOut = true;
-  return ImageOverMapping(FBase, RoundUp(FImageBytes, kPage), FWidth, FHeight);
+  return ImageOverMapping(FBase, FKeptBytes, FWidth, FHeight);
 }

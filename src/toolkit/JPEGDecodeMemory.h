@@ -1,4 +1,5 @@
 #pragma once
+#include <QSysInfo>
 #include <cstddef>
 #include <cstdio>
 
@@ -24,6 +25,17 @@ class JPEGDecodeMemory {
   // keeps its part of the mapping when this object is gone; the coefficient arrays' part is given
   // back then.
   QImage OutputImage();
+  // The colour space libjpeg writes QImage::Format_RGB32 pixels in, on a machine of this byte order.
+  static J_COLOR_SPACE OutputColorSpace(QSysInfo::Endian order = QSysInfo::ByteOrder);
+
+  // Where the parts of a decode's mapping lie for a page size: the rows first, kept in whole
+  // pages once the decode is done, then the coefficient arrays, given back.
+  struct Layout {
+    std::size_t keptBytes;    // the rows, in whole pages
+    std::size_t mappedBytes;  // all of it, in whole units of the alignment
+    std::size_t alignment;    // of the mapping's start: a huge page, or a page where pages are larger
+  };
+  static Layout PlanMapping(std::size_t imageBytes, std::size_t arrayBytes, std::size_t pageSize);
 
  private:
   struct BlockArray;
@@ -37,7 +49,7 @@ class JPEGDecodeMemory {
   void (*FRealizeOthers)(j_common_ptr) = nullptr;
   BlockArray* FArrays = nullptr;
   unsigned char* FBase = nullptr;
-  std::size_t FSize = 0, FImageBytes = 0;
+  std::size_t FSize = 0, FImageBytes = 0, FKeptBytes = 0;
   int FWidth = 0, FHeight = 0;
   bool FImageHandedOut = false;
 };

@@ -108,7 +108,7 @@ DecodedJPEG Decode(const void* data, std::size_t size, bool pixels) {
     jpeg_destroy_decompress(&info);
     return decoded;
   }
-  info.out_color_space = JCS_EXT_BGRX;  // straight into QImage::Format_RGB32 rows
+  info.out_color_space = JPEGDecodeMemory::OutputColorSpace();  // straight into Format_RGB32 rows
   memory.Install(info);
   jpeg_start_decompress(&info);
   decoded.image = memory.OutputImage();

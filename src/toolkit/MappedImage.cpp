@@ -7,10 +7,6 @@
 #include <algorithm>
 #include <cstdint>
 
-#ifndef MADV_POPULATE_WRITE
-#define MADV_POPULATE_WRITE 23  // Linux 5.14; older kernels refuse it
-#endif
-
 namespace {
 
 // Smaller blocks malloc serves from its heap, where freed ones are used again without new pages;
@@ -38,12 +34,18 @@ QImage ImageOverMapping(unsigned char* base, std::size_t mappedBytes, int width,
 QImage NewPopulatedImage(int width, int height) {
   const std::size_t bytes = static_cast<std::size_t>(width) * height * 4;
   if (bytes < kSmallestMapped) return QImage(width, height, QImage::Format_RGB32);
-  void* mapping = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+#ifdef MAP_POPULATE
+  constexpr int kPopulated = MAP_POPULATE;
+#else
+  constexpr int kPopulated = 0;  // the pages come as they are written
+#endif
+  void* mapping = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | kPopulated, -1, 0);
   if (mapping == MAP_FAILED) return QImage();
   return ImageOverMapping(static_cast<unsigned char*>(mapping), bytes, width, height);
 }
 
 void PopulateRows(const QImage& image, int firstRow, int endRow) {
+#ifdef MADV_POPULATE_WRITE  // Linux 5.14; older kernels refuse it
   firstRow = std::max(firstRow, 0);
   endRow = std::min(endRow, image.height());
   if (image.isNull() || firstRow >= endRow) return;
@@ -54,4 +56,7 @@ void PopulateRows(const QImage& image, int firstRow, int endRow) {
                     pageSize - 1) &
                    ~(pageSize - 1);
   madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE);
+#else
+  (void)image, (void)firstRow, (void)endRow;
+#endif
 }

@@ -39,6 +39,13 @@ QRgb PaintedPixel(TBoardImage* board, TBoardHighlight* highlight, int x, int y) 
 
 QRgb BitmapPixel(const TBitmap& bitmap, int x, int y) { return bitmap.Image().pixel(x, y); }
 
+// What the circle shows on the window, painted whole.
+QImage PaintedLook(TBoardImage* board, TBoardHighlight* highlight) {
+  QImage image(board->Width(), board->Height(), QImage::Format_RGB32);
+  board->PaintTo(image, Rect(0, 0, board->Width(), board->Height()));
+  return image.copy(highlight->Left(), highlight->Top(), highlight->Width(), highlight->Height());
+}
+
 std::vector<TControl*> Children(TWinControl* parent) {
   std::vector<TControl*> children;
   for (int i = 0; i < parent->ControlCount(); ++i) children.push_back(parent->Controls(i));
@@ -63,36 +70,30 @@ TEST_F(BoardHighlightTest, WritingTheCurrentTypeRequestsNoRepaint) {
 
 TEST_F(BoardHighlightTest, ATypeChangeAfterTheFirstPaintKeepsTheLooks) {
   TBoardHighlight* highlight = AddHighlight("&Jumper");
-  TBitmap idle, idleAfter;
-  highlight->ShadeIdleLook(idle);
-  const QRgb shown = PaintedPixel(board, highlight, 30, 30);
+  const QImage idle = PaintedLook(board, highlight);
 
   highlight->SetHighlightType(htOptions);
   Settle();
   EXPECT_EQ(highlight->RingColor(), 0x00FF0000u);
-  highlight->ShadeIdleLook(idleAfter);
-  EXPECT_EQ(idleAfter.Image(), idle.Image());
-  EXPECT_EQ(PaintedPixel(board, highlight, 30, 30), shown);
+  EXPECT_EQ(PaintedLook(board, highlight), idle);
 }
 
 TEST_F(BoardHighlightTest, PaintShowsTheLookOfHoverAndEmphasis) {
   TBoardHighlight* highlight = AddHighlight("&Jumper");
   highlight->SetCreatePopup(false);
-  TBitmap idle;
-  highlight->ShadeIdleLook(idle);
+  const QImage idle = PaintedLook(board, highlight);
   const TBitmap& hover = highlight->HoverBitmap();
   const TBitmap& glow = highlight->GlowBitmap();
-  ASSERT_NE(BitmapPixel(idle, 30, 30), BitmapPixel(hover, 30, 30));
+  ASSERT_NE(idle.pixel(30, 30), BitmapPixel(hover, 30, 30));
   ASSERT_NE(BitmapPixel(hover, 30, 30), BitmapPixel(glow, 30, 30));
 
-  EXPECT_EQ(PaintedPixel(board, highlight, 30, 30), BitmapPixel(idle, 30, 30));
   highlight->SetEmphasis(true, false);
   EXPECT_EQ(PaintedPixel(board, highlight, 30, 30), BitmapPixel(hover, 30, 30));
   highlight->Perform(CM_MOUSEENTER, 0, 0);
   EXPECT_EQ(PaintedPixel(board, highlight, 30, 30), BitmapPixel(glow, 30, 30));
   highlight->SetEmphasis(false, false);
   EXPECT_EQ(PaintedPixel(board, highlight, 30, 30), BitmapPixel(hover, 30, 30));
-  EXPECT_EQ(PaintedPixel(board, highlight, 0, 0), BitmapPixel(idle, 0, 0)) << "corners show the background";
+  EXPECT_EQ(PaintedPixel(board, highlight, 0, 0), idle.pixel(0, 0)) << "corners show the background";
 }
 
 TEST_F(BoardHighlightTest, AnIdleCircleRepaintedInPiecesLooksAsWhenPaintedWhole) {
@@ -128,10 +129,7 @@ TEST_F(BoardHighlightTest, ACircleFirstPaintedPartlyOffTheWindowTakesItsLooksAga
   board->PaintTo(shortWindow, Rect(0, 0, board->Width(), board->Height()));
   ASSERT_TRUE(cut->Prepared());
   board->PaintTo(fullWindow, Rect(0, 0, board->Width(), board->Height()));
-  TBitmap cutLook, wholeLook;
-  cut->ShadeIdleLook(cutLook);
-  whole->ShadeIdleLook(wholeLook);
-  EXPECT_EQ(cutLook.Image(), wholeLook.Image());
+  EXPECT_EQ(PaintedLook(board, cut), PaintedLook(board, whole));
 }
 
 TEST_F(BoardHighlightTest, OffABoardPictureAHighlightPaintsAloneWithoutMenuOrLinks) {
@@ -157,9 +155,7 @@ TEST_F(BoardHighlightTest, OffABoardPictureAHighlightPaintsAloneWithoutMenuOrLin
     TBoardHighlight* second = AddHighlight("&Twin", htSettings, nullptr, parent);
 
     EXPECT_TRUE(first->Prepared());
-    TBitmap idle;
-    first->ShadeIdleLook(idle);
-    EXPECT_EQ(idle.Width(), 60);
+    EXPECT_EQ(first->HoverBitmap().Width(), 60) << "its looks are taken at its size";
     EXPECT_EQ(first->MenuRef(), nullptr);
     EXPECT_EQ(TopMenu("&Settings"), nullptr);
 

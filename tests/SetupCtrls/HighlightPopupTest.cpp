@@ -59,7 +59,7 @@ TEST_P(LinkedGroupTest, SharesOneWindowWhicheverMemberIsHovered) {
   EXPECT_TRUE(first->Hovered() && second->Hovered());
   MouseHarness::MoveOnto(popup->PopupStatus);
   EXPECT_TRUE(popup->Visible());
-  EXPECT_TRUE(popup->FCloseOnLeave);
+  EXPECT_TRUE(popup->CloseOnLeave());
   EXPECT_EQ(EntryCaptions("&Settings"), std::vector<std::string>{"&Group"});
   EXPECT_TRUE(TopMenu("&Settings")->Items(0)->Checked());
   EXPECT_EQ(PopupWindows(), std::vector<TPopupForm*>{popup});

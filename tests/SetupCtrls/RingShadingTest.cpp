@@ -14,42 +14,43 @@ namespace {
 
 enum class Look { Idle, Hover, Glow };
 
-// A highlight painted once over a uniform grey window, which renders its three looks.
+// A highlight painted once over a uniform grey window, which renders its three looks: the idle
+// one as painted on the window, the others as kept for hover and glow.
 class ShadedHighlight {
  public:
+  static constexpr TPoint kPlace{10, 20};
+
   ShadedHighlight(int grey, THighlightType type, int width = 65, int height = 65) {
     FBackground.SetBounds(0, 0, 100, 100);
     FBackground.SetColor(RGB(grey, grey, grey));
     FHighlight = new TBoardHighlight(&FBackground);
     FHighlight->SetParent(&FBackground);
-    FHighlight->SetBounds(10, 20, width, height);
+    FHighlight->SetBounds(kPlace.X, kPlace.Y, width, height);
     FHighlight->SetHighlightType(type);
-    QImage buffer(100, 100, QImage::Format_RGB32);
-    FBackground.PaintTo(buffer, Rect(0, 0, 100, 100));
-    FHighlight->ShadeIdleLook(FIdle);
+    FPainted = QImage(100, 100, QImage::Format_RGB32);
+    FBackground.PaintTo(FPainted, Rect(0, 0, 100, 100));
   }
 
-  const TBitmap& Bitmap(Look look) const {
-    switch (look) {
-      case Look::Idle: return FIdle;
-      case Look::Hover: return FHighlight->HoverBitmap();
-      case Look::Glow: break;
-    }
-    return FHighlight->GlowBitmap();
+  const TBitmap& Kept(Look look) const {
+    return look == Look::Hover ? FHighlight->HoverBitmap() : FHighlight->GlowBitmap();
   }
 
   void SetType(THighlightType type) { FHighlight->SetHighlightType(type); }
 
   // The look's pixel as (red, green, blue); the bitmap stores blue, green, red.
   TColor Pixel(Look look, int x, int y) const {
-    const std::uint8_t* pixel = Bitmap(look).ScanLine(y) + 4 * x;
+    if (look == Look::Idle) {
+      const QRgb painted = FPainted.pixel(kPlace.X + x, kPlace.Y + y);
+      return RGB(qRed(painted), qGreen(painted), qBlue(painted));
+    }
+    const std::uint8_t* pixel = Kept(look).ScanLine(y) + 4 * x;
     return RGB(pixel[2], pixel[1], pixel[0]);
   }
 
  private:
   TWinControl FBackground{nullptr};
   TBoardHighlight* FHighlight = nullptr;
-  TBitmap FIdle;
+  QImage FPainted;
 };
 
 struct ShadeCase {
@@ -100,13 +101,15 @@ TEST(RingShading, SizesBelowTwoStayUnshaded) {
     SCOPED_TRACE(testing::Message() << width << " x " << height);
     ShadedHighlight shaded(128, htSettings, width, height);
     for (Look look : {Look::Idle, Look::Hover, Look::Glow}) {
-      ASSERT_EQ(shaded.Bitmap(look).Width(), width);
+      if (look != Look::Idle) {
+        ASSERT_EQ(shaded.Kept(look).Width(), width);
+      }
       for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) ASSERT_EQ(shaded.Pixel(look, x, y), grey) << x << ", " << y;
     }
   }
   ShadedHighlight empty(128, htSettings, 0, 0);
-  EXPECT_TRUE(empty.Bitmap(Look::Idle).Empty());
+  EXPECT_TRUE(empty.Kept(Look::Hover).Empty());
 }
 
 }  // namespace

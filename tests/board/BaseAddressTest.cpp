@@ -2,16 +2,14 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDropEvent>
-#include <QInputMethodEvent>
 #include <QLineEdit>
-#include <QMimeData>
 #include <QTest>
 #include <string>
 
 #include "SetupCtrls/PopupForm.h"
 #include "support/BoardFormFixture.h"
 #include "support/MouseHarness.h"
+#include "support/TextInsertion.h"
 
 namespace {
 
@@ -83,41 +81,6 @@ INSTANTIATE_TEST_SUITE_P(Keys, TypingTest,
                                            TypingCase{"FourDigitsClamp", "", "1000", "3F0", "OOOOOO"}),
                          [](const auto& instance) { return std::string(instance.param.name); });
 
-// The ways text reaches the box other than typed key by key; each inserts at the cursor.
-struct InsertPath {
-  const char* name;
-  void (*insert)(QLineEdit* edit, const QString& text);
-};
-
-const InsertPath kInsertPaths[] = {
-    {"ContextMenuPaste",
-     [](QLineEdit* edit, const QString& text) {
-       QApplication::clipboard()->setText(text);
-       edit->paste();
-     }},
-    {"ShiftInsert",
-     [](QLineEdit* edit, const QString& text) {
-       QApplication::clipboard()->setText(text);
-       QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
-     }},
-    {"Drop",
-     [](QLineEdit* edit, const QString& text) {
-       QMimeData data;
-       data.setText(text);
-       // A drop goes to the widget that the drag entered.
-       QDragEnterEvent enter(edit->rect().center(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-       QApplication::sendEvent(edit, &enter);
-       QDropEvent drop(QPointF(edit->rect().center()), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-       QApplication::sendEvent(edit, &drop);
-     }},
-    {"InputMethod",
-     [](QLineEdit* edit, const QString& text) {
-       QInputMethodEvent commit;
-       commit.setCommitString(text);
-       QApplication::sendEvent(edit, &commit);
-     }},
-};
-
 class InsertedTextTest : public BaseAddressTest, public ::testing::WithParamInterface<InsertPath> {
  protected:
   // The user empties the box, which leaves the jumpers at 300, and puts the text in.
@@ -160,7 +123,7 @@ TEST_P(InsertedTextTest, PassesTheKeyFilterAndTheBoxAgreesWithTheJumpers) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Paths, InsertedTextTest, ::testing::ValuesIn(kInsertPaths),
+INSTANTIATE_TEST_SUITE_P(Paths, InsertedTextTest, ::testing::ValuesIn(InsertPaths()),
                          [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST_F(BaseAddressTest, TextPastedIntoTheMiddleIsFilteredThere) {
@@ -168,7 +131,7 @@ TEST_F(BaseAddressTest, TextPastedIntoTheMiddleIsFilteredThere) {
   Edit()->setFocus();
   Edit()->setCursorPosition(2);
   QApplication::clipboard()->setText("hello");
-  Edit()->paste();
+  QTest::keyClick(Edit(), Qt::Key_Insert, Qt::ShiftModifier);
   // 2AE0 is beyond the highest address.
   EXPECT_EQ(form->BaseEdit->Text(), "3F0");
   EXPECT_EQ(Jumpers(), "OOOOOO");

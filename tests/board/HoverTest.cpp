@@ -28,7 +28,7 @@ class HoverTest : public BoardPopupFixture {
   void ExpectClosed() {
     EXPECT_FALSE(popup()->Visible());
     EXPECT_FALSE(circle()->Hovered());
-    EXPECT_FALSE(popup()->FCloseOnLeave);
+    EXPECT_FALSE(popup()->CloseOnLeave());
     EXPECT_FALSE(entry()->Checked());
   }
 };
@@ -39,7 +39,7 @@ TEST_F(HoverTest, EnteringOpensAnUnpinnedPopupAndLeavingToOutsideClosesIt) {
   EXPECT_TRUE(popup()->Visible());
   EXPECT_TRUE(circle()->Hovered());
   EXPECT_FALSE(circle()->Pinned());
-  EXPECT_FALSE(popup()->FCloseOnLeave);
+  EXPECT_FALSE(popup()->CloseOnLeave());
   EXPECT_FALSE(entry()->Checked());
   EXPECT_TRUE(popup()->Active());
   EXPECT_TRUE(circle()->Emphasized()) << "the active popup makes its circle glow";
@@ -55,7 +55,7 @@ TEST_F(HoverTest, LeavingIntoThePopupPinsItUntilTheMouseLeavesThePopup) {
   MouseHarness::MoveOnto(memo);
   EXPECT_TRUE(popup()->Visible());
   EXPECT_TRUE(circle()->Pinned());
-  EXPECT_TRUE(popup()->FCloseOnLeave);
+  EXPECT_TRUE(popup()->CloseOnLeave());
   EXPECT_TRUE(entry()->Checked());
 
   // From control to control inside the window, and over its bare surface.
@@ -76,7 +76,7 @@ TEST_F(HoverTest, AClickPinsThePopupAgainstLeavingTheCircle) {
   MouseHarness::MoveOnto(circle());
   MouseHarness::Click();
   EXPECT_TRUE(circle()->Pinned());
-  EXPECT_FALSE(popup()->FCloseOnLeave);
+  EXPECT_FALSE(popup()->CloseOnLeave());
   EXPECT_TRUE(entry()->Checked());
   EXPECT_TRUE(popup()->Active());
 
@@ -125,7 +125,7 @@ TEST_F(HoverTest, EveryWayOfClosingHidesTheWindowAndClearsItsState) {
     SCOPED_TRACE(closer.what);
     MouseHarness::MoveOnto(circle());
     MouseHarness::MoveOnto(popup()->PopupStatus);
-    ASSERT_TRUE(popup()->FCloseOnLeave);
+    ASSERT_TRUE(popup()->CloseOnLeave());
     closer.close();
     Settle();
     ExpectClosed();
@@ -176,7 +176,7 @@ TEST_F(HoverTest, AMenuThatGrabsThePointerIsNoLeave) {
 TEST_F(HoverTest, APopupLeftThroughItsFrameClosesWhenThePointerLeavesTheFrame) {
   MouseHarness::MoveOnto(circle());
   MouseHarness::MoveOnto(Part<TMemo>(popup(), "StatusMemo"));
-  ASSERT_TRUE(popup()->FCloseOnLeave);
+  ASSERT_TRUE(popup()->CloseOnLeave());
   popup()->WindowPointerOnFrame();  // still inside, as on the frame
   EXPECT_TRUE(popup()->Visible());
   QCursor::setPos(kOutside.X, kOutside.Y);  // out beyond the frame: only the window system saw it go
@@ -191,7 +191,7 @@ TEST_F(HoverTest, APopupLeftWhileAMenuHeldThePointerClosesWithTheMenu) {
   constexpr TPoint kElsewhere{1500, 300};
   MouseHarness::MoveOnto(circle());
   MouseHarness::MoveOnto(Part<TMemo>(popup(), "StatusMemo"));
-  ASSERT_TRUE(popup()->FCloseOnLeave);
+  ASSERT_TRUE(popup()->CloseOnLeave());
   QMenu menu;
   menu.addAction("Copy");
   menu.popup(QCursor::pos());

@@ -1,5 +1,6 @@
 // Keys a desktop user expects: Enter and Space press the focused button, F1 opens the help
 // window and Ctrl+Q ends the program, from whichever window of the program has the focus.
+#include <QAction>
 #include <QApplication>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -104,9 +105,10 @@ TEST_F(KeyboardTest, EnterInTheAddressFieldPressesNoButton) {
   EXPECT_TRUE(form->BaseEdit->Focused());
 }
 
+// The entries show their keys beside their captions, as the menu draws them.
 TEST_F(KeyboardTest, TheMenuShowsTheKeys) {
-  EXPECT_EQ(form->Exit2->ShortCut(), scCtrl | 'Q');
-  EXPECT_EQ(form->Howtousethisprogram1->ShortCut(), VK_F1);
+  EXPECT_EQ(form->Exit2->Action()->shortcut().toString(QKeySequence::NativeText), "Ctrl+Q");
+  EXPECT_EQ(form->Howtousethisprogram1->Action()->shortcut().toString(QKeySequence::NativeText), "F1");
 }
 
 }  // namespace

@@ -80,7 +80,7 @@ TEST_F(SettingPanelsTest, PastedIRQTextKeepsItsFirstLineOnly) {
   edit->setFocus();
   edit->selectAll();
   QApplication::clipboard()->setText("IRQ7\n");  // copied with its line break
-  edit->paste();
+  QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(edit->text().toStdString(), "IRQ7");
   EXPECT_EQ(form->IRQBox->Text(), "IRQ7");
   EXPECT_EQ(form->IRQBox->ItemIndex(), 4);

@@ -24,7 +24,7 @@ TEST_F(StartButtonTest, StartHidesTheHelpAndOpensTheBaseAddressPopupPinned) {
   EXPECT_TRUE(popup->Visible());
   EXPECT_EQ(popup->Caption(), "Base Address");
   EXPECT_TRUE(form->BaseHighlight->Pinned());
-  EXPECT_FALSE(popup->FCloseOnLeave);
+  EXPECT_FALSE(popup->CloseOnLeave());
   EXPECT_TRUE(Entry("BaseAddress1")->Checked());
   EXPECT_TRUE(popup->Active());
   EXPECT_EQ(popup->ActiveControl(), form->BasePanel);

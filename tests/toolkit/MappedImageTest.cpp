@@ -48,8 +48,21 @@ TEST(MappedImageTest, PopulatesThePagesOfTheRowsAskedForAndNoOthers) {
   PopulateRows(image, 10, 20);
   PopulateRows(image, 35, 60);  // past the last row: up to it
   PopulateRows(image, 5, 5);    // no rows
+#ifdef MADV_POPULATE_WRITE
+  // Whether the kernel can, asked of it directly on a page of its own: a PopulateRows that does
+  // nothing where the kernel could must fail, not skip.
+  void* probe = mmap(nullptr, page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  ASSERT_NE(probe, MAP_FAILED);
+  const bool kernelCan = madvise(probe, page, MADV_POPULATE_WRITE) == 0;
+  munmap(probe, page);
+#else
+  const bool kernelCan = false;
+#endif
   const std::vector<bool> rows = present();
-  if (rows == std::vector<bool>(height, false)) GTEST_SKIP() << "this kernel cannot populate pages ahead";
+  if (!kernelCan) {
+    EXPECT_EQ(rows, std::vector<bool>(height, false)) << "nothing to populate with, nothing populated";
+    GTEST_SKIP() << "this kernel cannot populate pages ahead";
+  }
   for (int row = 0; row < height; ++row) EXPECT_EQ(rows[row], (row >= 10 && row < 20) || row >= 35) << "row " << row;
   for (int row = 0; row < height; ++row) EXPECT_EQ(image.constScanLine(row)[row % 64], 0) << "row " << row;
 }

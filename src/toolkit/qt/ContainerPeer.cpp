@@ -46,6 +46,10 @@ DirectTarget FindDirectTarget(QWidget* widget) {
   if (!qFuzzyCompare(transform.dx() + 1, dx + 1) || !qFuzzyCompare(transform.dy() + 1, dy + 1) || dx % scale ||
       dy % scale)
     return {};
+  // The canvas opens painters of its own on the image, which must not while another painter (of
+  // a widget being rendered into an image or a pixmap) holds it or its engine.
+  painter.end();
+  if (engine->isActive() || image->paintingActive()) return {};
   return {image, {dx / scale, dy / scale}, scale};
 }
 
@@ -56,6 +60,7 @@ TRect ToRect(const QRect& rect) { return Rect(rect.left(), rect.top(), rect.righ
 void ContainerPeer::paintEvent(QPaintEvent* event) {
   // The canvas opens painters of its own on the image, so the widget's painter is closed first.
   const DirectTarget direct = FindDirectTarget(this);
+  FPaintedDirectly = direct.image != nullptr;
   if (direct.image) {
     FBuffer = QImage();
     // A new window image is written whole by its first paint: its pages under this widget are
@@ -70,8 +75,8 @@ void ContainerPeer::paintEvent(QPaintEvent* event) {
     });
     return;
   }
-  // Anything else (a screen scaled by a fraction, a pixmap being rendered into) gets a buffer of
-  // our own, at the next whole scale, brought down to the device's smoothly.
+  // Anything else (a screen scaled by a fraction, a widget rendered into an image or recorded)
+  // gets a buffer of our own, at the next whole scale, brought down to the device's smoothly.
   const double ratio = devicePixelRatioF();
   const int scale = std::max(1, qCeil(ratio - 0.01));
   if (FBuffer.size() != size() * scale) FBuffer = QImage(size() * scale, QImage::Format_RGB32);

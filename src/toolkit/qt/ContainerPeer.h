@@ -11,6 +11,9 @@ class ContainerPeer : public QWidget {
  public:
   ContainerPeer(TWinControl* control, QWidget* parent = nullptr);
   TWinControl* Control() const { return FControl; }
+  // Whether the last paint went straight into the image it was painted on, rather than through
+  // a buffer of its own: the fast way, which rests on how Qt paints and is checked at each paint.
+  bool PaintedDirectly() const { return FPaintedDirectly; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -24,4 +27,5 @@ class ContainerPeer : public QWidget {
   const uchar* FPopulatedImage = nullptr;
   QPoint FPressPoint;
   bool FPressed = false;
+  bool FPaintedDirectly = false;
 };

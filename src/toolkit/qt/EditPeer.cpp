@@ -1,12 +1,10 @@
 #include "toolkit/qt/EditPeer.h"
 
 #include <QKeyEvent>
-#include <QScopedValueRollback>
 #include <limits>
 
 #include "toolkit/Application.h"
 #include "toolkit/Edit.h"
-#include "toolkit/qt/InsertedTextValidator.h"
 
 char TypedCharacter(const QKeyEvent* event) {
   const int key = event->key();
@@ -28,13 +26,11 @@ char CharacterOf(char16_t unicode) {
 
 EditPeer::EditPeer(TEdit* edit) : FEdit(edit) {
   setMaxLength(std::numeric_limits<int>::max());
-  setValidator(new InsertedTextValidator(
-      this, [edit] { return QString::fromStdString(edit->Text()); },
-      [this](const QString& inserted) { return FilterAsTyped(inserted); }));
+  SetFilter([this](const QString& inserted) { return FilterAsTyped(inserted); });
 }
 
 QString EditPeer::FilterAsTyped(const QString& inserted) const {
-  if (FTyping || !FEdit->OnKeyPress) return inserted;
+  if (!FEdit->OnKeyPress) return inserted;
   QString kept;
   for (const QChar c : inserted) {
     const char typed = CharacterOf(c.unicode());
@@ -49,7 +45,7 @@ QString EditPeer::FilterAsTyped(const QString& inserted) const {
 
 void EditPeer::keyPressEvent(QKeyEvent* event) {
   const char typed = TypedCharacter(event);
-  if (typed == 0) return QLineEdit::keyPressEvent(event);
+  if (typed == 0) return LineInput::keyPressEvent(event);
   char result = typed;
   CallSafely(FEdit, [&] { result = FEdit->KeyPress(typed); });
   if (result == 0) {
@@ -57,8 +53,7 @@ void EditPeer::keyPressEvent(QKeyEvent* event) {
     return;
   }
   // A shortcut's control character (Ctrl+V gives 22) types nothing: what it inserts is filtered.
-  QScopedValueRollback<bool> typing(FTyping, static_cast<unsigned char>(result) >= 32);
-  if (result == typed) return QLineEdit::keyPressEvent(event);
+  if (result == typed) return LineInput::keyPressEvent(event);
   QKeyEvent replaced(QEvent::KeyPress, 0, Qt::NoModifier, QString(QChar(static_cast<unsigned char>(result))));
-  QLineEdit::keyPressEvent(&replaced);
+  LineInput::keyPressEvent(&replaced);
 }

@@ -1,12 +1,12 @@
 #pragma once
-#include <QLineEdit>
+#include "toolkit/qt/LineInput.h"
 
 class TEdit;
 
 // The line edit of a TEdit, without a length limit: typed characters pass through the edit's key
 // filter first, and so does each character of text that arrives another way (pasted, dropped,
 // from an input method), of which only the first line is kept.
-class EditPeer : public QLineEdit {
+class EditPeer : public LineInput {
  public:
   explicit EditPeer(TEdit* edit);
 
@@ -16,7 +16,6 @@ class EditPeer : public QLineEdit {
  private:
   QString FilterAsTyped(const QString& inserted) const;
   TEdit* FEdit;
-  bool FTyping = false;  // a typed character, already filtered, is being inserted
 };
 
 // The character a key event types, as the platform's character messages give it (control keys
