@@ -389,6 +389,8 @@ TFrameExtents DesktopWindowSystem::ExpectedFrame(TWindowKind kind, TWindow* owne
 }
 
 void DesktopWindowSystem::AskFramesAhead(TWindow* owner) {
+  // Only an X11 window manager answers late; elsewhere a frame is known the moment it is asked.
+  if (!X11()) return;
   for (TWindowKind kind : {TWindowKind::Normal, TWindowKind::Tool, TWindowKind::Dialog})
     if (!KnownFrame(kind, owner != nullptr))
       AskFrame(kind, owner ? static_cast<DesktopWindow*>(owner)->Widget() : nullptr);
