@@ -2,7 +2,7 @@
 // the whole process from exec until it exits right after the main window's first complete paint,
 // and from main() to that paint. Per run: wall time, CPU time (user + system, all threads) and
 // peak memory, from wait4. The two programs run in pairs, alternately and each first in every
-// other pair, under the offscreen platform at QT_SCALE_FACTOR 1 and 2; the machine's pace drifts,
+// other pair, under the offscreen platform at QT_SCALE_FACTOR 1, 2 and 3; the machine's pace drifts,
 // so each figure that compares them is the median of the differences (or, for CPU, the ratios)
 // within the pairs.
 // Both programs must print "first-paint <us since main>" and exit, as the builds with the
@@ -156,7 +156,7 @@ int main(int argc, char** argv) {
   const std::string bare = argc > 2 ? argv[2] : here + "BareWindow";
   std::printf("Start-up to the first complete paint: Settings against a bare QMainWindow\n");
   std::printf("load average before: %s\n", LoadAverage().c_str());
-  for (const char* scale : {"1", "2"}) {
+  for (const char* scale : {"1", "2", "3"}) {
     std::vector<Pair> pairs;
     for (int i = 0; i < runs; ++i) {
       Pair pair;

@@ -177,12 +177,6 @@ const QImage* TJPEGImage::Pixels() {
   return FImage.get();
 }
 
-namespace {
-
-constexpr int kBandDeviceRows = 48;
-
-}  // namespace
-
 void TJPEGImage::Draw(TCanvas& canvas, const TRect& rect) {
   if (rect.Width() <= 0 || rect.Height() <= 0 || !canvas.Target()) return;
   const QImage* image = Pixels();
@@ -192,18 +186,7 @@ void TJPEGImage::Draw(TCanvas& canvas, const TRect& rect) {
   // Stretched, filtered, straight into the target (at its device pixels): no stretched copy to
   // keep, and repainting part of the picture costs only that part.
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  const QRect target(rect.Left, rect.Top, rect.Width(), rect.Height());
-  // Qt hands a stretch of more than about a hundred rows to a pool of threads, which it starts
-  // for the first one: that costs a first paint more than the rows themselves. Bands of fewer
-  // rows stay on this thread, and every row comes out as it would in one piece.
-  const QRect visible = painter.clipBoundingRect().toAlignedRect() & target;
-  const int bandRows = std::max(1, kBandDeviceRows / canvas.Scale());
-  for (int top = visible.top(); top <= visible.bottom(); top += bandRows) {
-    painter.save();
-    painter.setClipRect(QRect(visible.left(), top, visible.width(), bandRows), Qt::IntersectClip);
-    painter.drawImage(target, *image);
-    painter.restore();
-  }
+  painter.drawImage(QRect(rect.Left, rect.Top, rect.Width(), rect.Height()), *image);
 }
 
 void RegisterJPEGFormat() {

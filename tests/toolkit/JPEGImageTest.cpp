@@ -243,9 +243,9 @@ TEST(JPEGImageTest, PixelsAreLibjpegsOwn) {
   }
 }
 
-// The photograph is stretched in bands; each band's rows must be those of one stretch of the
-// whole, at every scale and wherever the picture stands.
-TEST(JPEGImageTest, AStretchInBandsIsTheStretchInOnePiece) {
+// The photograph is stretched once, from its decoded pixels to the device's, at every scale and
+// wherever the picture stands: never stretched at one pixel a pixel and then enlarged.
+TEST(JPEGImageTest, AStretchIsOneFilteredStretchAtTheDevicesDetail) {
   const std::string jpeg = BoardJpeg();
   TJPEGImage image;
   image.LoadFromMemory(jpeg.data(), jpeg.size());
