@@ -20,22 +20,38 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 
 SCREEN = (1280, 800)
 BOARD_SIZE = (499, 498)
-BOARD_DESIGN_PLACE = (238, 58)
 MAROON = (128, 0, 0)
 GRAY = (128, 128, 128)
 
-# Circles: title, rectangle on the board picture, and the place of its explanation panel.
+# Circles: title and rectangle on the board picture.
 CIRCLES = [
-    ("Base Address", (145, 260, 33, 84), (64, 104, 177, 153)),
-    ("IRQ Level", (68, 145, 36, 98), (375, 10, 257, 135)),
-    ("PPI 0 Connector", (89, 2, 312, 66), (656, 24, 194, 9)),
-    ("PPI 1 Connector", (88, 427, 313, 71), (752, 480, 194, 9)),
-    ("Counter/Timer Connector", (434, 310, 64, 65), (720, 248, 194, 9)),
-    ("Interrupt Enable Jumpers", (187, 235, 39, 47), (56, 424, 249, 121)),
-    ("I/O Buffer Jumper", (357, 192, 47, 21), (536, 384, 281, 100)),
+    ("Base Address", (145, 260, 33, 84)),
+    ("IRQ Level", (68, 145, 36, 98)),
+    ("PPI 0 Connector", (89, 2, 312, 66)),
+    ("PPI 1 Connector", (88, 427, 313, 71)),
+    ("Counter/Timer Connector", (434, 310, 64, 65)),
+    ("Interrupt Enable Jumpers", (187, 235, 39, 47)),
+    ("I/O Buffer Jumper", (357, 192, 47, 21)),
 ]
-CIRCLE = {title: (rect, panel) for title, rect, panel in CIRCLES}
-MEMO_HEIGHT = 58
+CIRCLE = dict(CIRCLES)
+# Each circle's popup: where its frame's top-left corner opens, from the board picture's top-left
+# corner on the screen (before it is kept on the work area), the size of its client area, and the
+# middles of its Previous, Next and Done buttons, across the client area from its left edge.
+POPUPS = {
+    "Base Address": ((-174, 46), (177, 262), (35, 88, 142)),
+    "IRQ Level": ((137, -48), (257, 244), (35, 128, 222)),
+    "PPI 0 Connector": ((418, -34), (194, 118), (35, 97, 159)),
+    "PPI 1 Connector": ((514, 422), (194, 118), (35, 97, 159)),
+    "Counter/Timer Connector": ((482, 190), (194, 118), (35, 97, 159)),
+    "Interrupt Enable Jumpers": ((-182, 366), (249, 230), (35, 124, 214)),
+    "I/O Buffer Jumper": ((298, 326), (281, 209), (35, 140, 246)),
+}
+# No popup is smaller than this, frame included.
+POPUP_SMALLEST = (194, 122)
+# The buttons' middles lie this far above the client area's bottom edge (a taller popup keeps
+# its buttons at the bottom).
+POPUP_BUTTONS_ABOVE_BOTTOM = 32
+POPUP_BUTTONS = ("Previous", "Next", "Done")
 STORED_MAIN_SIZE = (981, 682)
 MOVED_MAIN_PLACE = (150, 60)
 NARROW_MAIN_SIZE = (420, 560)
@@ -295,24 +311,22 @@ class Session:
         return left, top
 
     def expected_popup_frame(self, title, frame=(0, 0)):
-        """Where the popup of a circle opens and how large it is, frame included: its panel's
-        place in the main window moved as far as the picture, kept on the work area. frame is
-        the width and height the window manager's frame adds to the client area."""
-        (_, panel) = CIRCLE[title]
+        """Where the popup of a circle opens and how large it is, frame included, kept on the
+        work area. frame is the width and height the window manager's frame adds to the client
+        area."""
+        (dx, dy), (client_width, client_height), _ = POPUPS[title]
         main_left, main_top, width, height = self.geometry(self.main_window)["outer"]
-        board_left = (width - BOARD_SIZE[0]) // 2
-        board_top = (height - BOARD_SIZE[1]) // 2
-        left = main_left + board_left - (BOARD_DESIGN_PLACE[0] - panel[0])
-        top = main_top + board_top - (BOARD_DESIGN_PLACE[1] - panel[1])
-        outer_width = max(194, panel[2] + frame[0])
-        outer_height = max(122, panel[3] + 32 + MEMO_HEIGHT + 19 + frame[1])
+        left = main_left + (width - BOARD_SIZE[0]) // 2 + dx
+        top = main_top + (height - BOARD_SIZE[1]) // 2 + dy
+        outer_width = max(POPUP_SMALLEST[0], client_width + frame[0])
+        outer_height = max(POPUP_SMALLEST[1], client_height + frame[1])
         area_left, area_top, area_width, area_height = self.work_area()
         left = area_left if left < area_left else min(left, area_left + area_width - outer_width)
         top = area_top if top < area_top else min(top, area_top + area_height - outer_height)
         return left, top, outer_width, outer_height
 
     def circle_centre(self, origin, title):
-        (x, y, w, h), _ = CIRCLE[title]
+        x, y, w, h = CIRCLE[title]
         return origin[0] + x + w // 2, origin[1] + y + h // 2
 
     def popup_client(self, title):
@@ -339,9 +353,9 @@ class Session:
 
     def press_popup_button(self, title, caption):
         """Clicks the middle of a popup's Previous, Next or Done button."""
-        x, y, w, h = self.popup_client(title)
-        left = {"Previous": 6, "Next": (w - 58) // 2, "Done": w - 64}[caption]
-        self.click(x + left + 29, y + h - 44 + 12)
+        x, y, _, h = self.popup_client(title)
+        middle = POPUPS[title][2][POPUP_BUTTONS.index(caption)]
+        self.click(x + middle, y + h - POPUP_BUTTONS_ABOVE_BOTTOM)
 
     def press_done(self, title):
         self.press_popup_button(title, "Done")
@@ -370,7 +384,7 @@ def check_popup_geometry(s, title):
 
 def yellowest(image, origin, title):
     """How near the most yellow pixel of a circle's ring comes to pure yellow (0 is pure)."""
-    (x, y, w, h), _ = CIRCLE[title]
+    x, y, w, h = CIRCLE[title]
     return min(max(255 - r, 255 - g, b) for r, g, b in
                (image.pixel(origin[0] + x + dx, origin[1] + y + dy) for dx in range(w) for dy in range(h)))
 
@@ -418,7 +432,7 @@ def start_button(s):
 def hover_each_circle(s):
     s.dismiss_help()
     origin = s.board_origin(s.screenshot("before-hover"))
-    for title, _, _ in CIRCLES:
+    for title, _ in CIRCLES:
         s.move(*s.circle_centre(origin, title))
         check_popup_geometry(s, title)
         if title == "Base Address":
@@ -557,7 +571,7 @@ def window_manager(s):
         s.move(*s.empty_spot())
         wait_for(lambda: not s.window("Base Address"), "the popup to close when the mouse leaves")
     area = s.work_area()
-    for title, _, _ in CIRCLES:
+    for title, _ in CIRCLES:
         s.move(*s.circle_centre(origin, title))
         outer = s.geometry(check_popup_geometry(s, title))["outer"]
         check(outer[0] >= area[0] and outer[1] >= area[1] and outer[0] + outer[2] <= area[0] + area[2]

@@ -49,27 +49,44 @@ def screenshot(runtime, environment):
     return os.path.join(runtime, made[0]) if made else None
 
 
-def main():
-    program, output_dir, scenario = sys.argv[1], sys.argv[2], sys.argv[3]
-    os.makedirs(output_dir, exist_ok=True)
+def wayland_environment():
+    """The environment of a Wayland-only session in a runtime folder of its own: no X display."""
     runtime = tempfile.mkdtemp(prefix="wayland-e2e-")
     os.chmod(runtime, 0o700)
     environment = {k: v for k, v in os.environ.items()
                    if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE")}
     environment.update(XDG_RUNTIME_DIR=runtime, WAYLAND_DISPLAY="wayland-e2e")
+    return environment
+
+
+def start_weston(environment):
+    """weston's headless compositor on the environment's socket."""
     # --debug lets weston-screenshooter in; pixman draws what a screenshot can read.
-    weston = subprocess.Popen(
+    return subprocess.Popen(
         ["weston", "--backend=headless-backend.so", "--use-pixman", "--debug", "--idle-time=0",
-         "--socket=wayland-e2e", "--width=%d" % SCREEN[0], "--height=%d" % SCREEN[1]],
+         "--socket=" + environment["WAYLAND_DISPLAY"], "--width=%d" % SCREEN[0], "--height=%d" % SCREEN[1]],
         env=environment, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+
+def wait_for_weston(weston, environment):
+    """Waits until weston takes clients, for at most ten seconds."""
+    deadline = time.time() + 10
+    while not os.path.exists(os.path.join(environment["XDG_RUNTIME_DIR"], environment["WAYLAND_DISPLAY"])):
+        if time.time() > deadline or weston.poll() is not None:
+            raise RuntimeError("weston did not start")
+        time.sleep(0.1)
+
+
+def main():
+    program, output_dir, scenario = sys.argv[1], sys.argv[2], sys.argv[3]
+    os.makedirs(output_dir, exist_ok=True)
+    environment = wayland_environment()
+    runtime = environment["XDG_RUNTIME_DIR"]
+    weston = start_weston(environment)
     log_path = os.path.join(output_dir, "wayland-%s.log" % scenario)
     app = None
     try:
-        deadline = time.time() + 10
-        while not os.path.exists(os.path.join(runtime, "wayland-e2e")):
-            if time.time() > deadline or weston.poll() is not None:
-                raise RuntimeError("weston did not start")
-            time.sleep(0.1)
+        wait_for_weston(weston, environment)
         app_environment = dict(environment)
         if scenario == "chosen":
             app_environment.update(QT_QPA_PLATFORM="wayland", DISPLAY=":987")

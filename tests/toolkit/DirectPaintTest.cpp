@@ -2,6 +2,7 @@
 // paints pixmaps into images too) and no other painter holds it, and through a buffer of their
 // own elsewhere, with the same pixels either way. The straight way rests on how Qt paints
 // (its raster engine handing over its image); these tests notice when a Qt update takes it away.
+// The end-to-end label runs them again on X11, with and without shared memory, and on Wayland.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPicture>
+#include <QTest>
 #include <functional>
 #include <memory>
 
@@ -36,7 +38,8 @@ class DirectPaintTest : public ::testing::Test {
     button->SetCaption("Done");
     button->SetBounds(150, 60, 58, 25);
     form->Show();
-    QApplication::processEvents();
+    // A real display shows a window in its own time; until then nothing is painted.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Client()->window()));
   }
   void TearDown() override { application.reset(); }
 

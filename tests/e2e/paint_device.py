@@ -1,0 +1,69 @@
+#!/usr/bin/env python3
+"""Runs the direct-paint tests on a real display: where windows paint straight into the image the
+window system gives them, and the buffered way draws the same pixels.
+
+Usage: paint_device.py TEST_BINARY DEVICE
+  x11_shared_memory   Xvfb, Qt's window images in memory shared with the X server
+  x11_plain           Xvfb, the images sent over the connection (QT_XCB_NO_MITSHM)
+  wayland             weston's headless compositor: Qt's shared-memory buffers
+The log of Qt's platform plug-in tells which images the windows had.
+"""
+import shutil
+import subprocess
+import sys
+
+import accessible_session
+import wayland
+
+TESTS = "--gtest_filter=DirectPaintTest.*"
+
+
+def run_tests(binary, environment, sign, absent=False):
+    """Runs the tests; the platform's log must show sign (or must not, where absent is set)."""
+    result = subprocess.run([binary, TESTS], env=environment, capture_output=True, text=True, timeout=120)
+    print(result.stdout)
+    logged = sign in result.stderr
+    if logged == absent:
+        print(result.stderr)
+        print("FAIL: the platform's log %s %r" % ("shows" if absent else "lacks", sign))
+        return 1
+    return result.returncode
+
+
+def on_x11(binary, shared_memory):
+    processes = []
+    try:
+        environment = accessible_session.start_display(processes, QT_LOGGING_RULES="qt.qpa.xcb.debug=true")
+        environment.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON")
+        if not shared_memory:
+            environment["QT_XCB_NO_MITSHM"] = "1"
+        return run_tests(binary, environment, "Has MIT-SHM     : true", absent=not shared_memory)
+    finally:
+        accessible_session.end_all(processes)
+
+
+def on_wayland(binary):
+    environment = wayland.wayland_environment()
+    environment.update(QT_QPA_PLATFORM="wayland", QT_LOGGING_RULES="qt.qpa.wayland.backingstore.debug=true")
+    weston = wayland.start_weston(environment)
+    try:
+        wayland.wait_for_weston(weston, environment)
+        return run_tests(binary, environment, "qt.qpa.wayland.backingstore")
+    finally:
+        weston.terminate()
+        weston.wait(timeout=10)
+        shutil.rmtree(environment["XDG_RUNTIME_DIR"], ignore_errors=True)
+
+
+def main():
+    binary, device = sys.argv[1], sys.argv[2]
+    runs = {
+        "x11_shared_memory": lambda: on_x11(binary, True),
+        "x11_plain": lambda: on_x11(binary, False),
+        "wayland": lambda: on_wayland(binary),
+    }
+    return runs[device]()
+
+
+if __name__ == "__main__":
+    sys.exit(main())
