@@ -59,25 +59,30 @@ void ShadeRing(TCanvas& canvas, int lastX, int lastY, bool glow, TColor colour, 
     inner[1][value] = Blend(byte, green, innerM, innerL);
     inner[2][value] = Blend(byte, red, innerM, innerL);
   }
+  // Only the pixels within the clip are shaded; their blocks lie side by side along each row.
+  const TRect clip = canvas.ClipRect();
+  const TPoint origin = canvas.Origin();
+  const int left = std::max(0, clip.Left - origin.X), right = std::min(lastX, clip.Right - 1 - origin.X);
+  const int top = std::max(0, clip.Top - origin.Y), bottom = std::min(lastY, clip.Bottom - 1 - origin.Y);
+  if (left > right || top > bottom || !canvas.HasTarget()) return;
   // Each pixel shades its whole block of device pixels alike; what lies under keeps its detail.
   const int scale = canvas.Scale();
-  const std::ptrdiff_t rowBytes = canvas.DeviceRowBytes();
-  auto shadeBlock = [&](int x, int y, auto shade) {
-    std::uint8_t* block = canvas.PixelBlock(x, y);
-    if (!block) return;
+  const std::ptrdiff_t rowBytes = canvas.DeviceRowBytes(), blockBytes = 4 * scale;
+  auto shadeBlock = [&](std::uint8_t* block, auto shade) {
     for (int row = 0; row < scale; ++row, block += rowBytes) {
       std::uint8_t* pixel = block;  // blue, green, red, unused
       for (int column = 0; column < scale; ++column, pixel += 4) shade(pixel);
     }
   };
-  for (int y = 0; y <= lastY; ++y) {
+  for (int y = top; y <= bottom; ++y) {
     const float v = Single(y * static_cast<double>(sy) - 1);
     const long double vSquared = static_cast<long double>(v) * v;
-    for (int x = 0; x <= lastX; ++x) {
+    std::uint8_t* block = canvas.PixelBlock(left, y);
+    for (int x = left; x <= right; ++x, block += blockBytes) {
       const float d = static_cast<float>(uSquared[x] + vSquared);
       if (d >= 1) continue;
       if (d < kInnerDisc) {
-        shadeBlock(x, y, [&](std::uint8_t* pixel) {
+        shadeBlock(block, [&](std::uint8_t* pixel) {
           for (int channel = 0; channel < 3; ++channel) pixel[channel] = inner[channel][pixel[channel]];
         });
         continue;
@@ -85,7 +90,7 @@ void ShadeRing(TCanvas& canvas, int lastX, int lastY, bool glow, TColor colour, 
       const Ring ring = RingStrength(d, glow);
       const float l = Single(static_cast<double>(ring.h) * strength);
       const float m = Single(1.0 - l);
-      shadeBlock(x, y, [&](std::uint8_t* pixel) {
+      shadeBlock(block, [&](std::uint8_t* pixel) {
         if (ring.white) pixel[0] = pixel[1] = pixel[2] = 255;
         pixel[0] = Blend(pixel[0], blue, m, l);
         pixel[1] = Blend(pixel[1], green, m, l);

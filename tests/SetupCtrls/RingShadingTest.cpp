@@ -147,4 +147,52 @@ TEST(RingShading, AtScaleTwoEachPixelShadesItsBlockAlikeAndKeepsTheDetailBeneath
     }
 }
 
+// A paint shades only what its clip lets through, wherever the canvas stands on the image, and
+// there exactly as a shading of the whole ring.
+TEST(RingShading, WithinAClipShadesThosePixelsAsTheWholeRingDoes) {
+  struct ClipCase {
+    const char* what;
+    TPoint origin;  // of the canvas on the image, in pixels
+    TRect clip;     // on the image, in pixels
+  };
+  const ClipCase cases[] = {
+      {"the whole ring", {4, 3}, Rect(0, 0, 30, 20)},
+      {"its middle", {4, 3}, Rect(9, 6, 17, 12)},
+      {"across its left and top edges", {4, 3}, Rect(0, 0, 10, 8)},
+      {"across its right and bottom edges", {4, 3}, Rect(14, 9, 30, 20)},
+      {"one column", {4, 3}, Rect(12, 0, 13, 20)},
+      {"beside it", {4, 3}, Rect(25, 0, 30, 20)},
+      {"a canvas standing off the image's left", {-6, 3}, Rect(0, 0, 30, 20)},
+  };
+  for (const int scale : {1, 2}) {
+    TBitmap whole;
+    FillGreys(whole, scale, 60, 200);
+    ShadeRing(whole.Canvas(), 19, 11, false, 0x0000FFFF, 1.0f);
+    for (const ClipCase& c : cases) {
+      QImage image(30 * scale, 20 * scale, QImage::Format_RGB32);
+      image.fill(qRgb(1, 2, 3));
+      for (int y = 0; y < 12 * scale; ++y)
+        for (int x = 0; x < 20 * scale; ++x) {
+          const int value = (x + y) % 2 ? 200 : 60;
+          const int atX = x + c.origin.X * scale, atY = y + c.origin.Y * scale;
+          if (atX >= 0 && atY >= 0) image.setPixel(atX, atY, qRgb(value, value, value));
+        }
+      const QImage before = image.copy();
+      TCanvas canvas;
+      canvas.SetTarget(&image, c.origin, c.clip, scale);
+      ShadeRing(canvas, 19, 11, false, 0x0000FFFF, 1.0f);
+      for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+          const int px = x / scale - c.origin.X, py = y / scale - c.origin.Y;
+          const bool inClip = x / scale >= c.clip.Left && x / scale < c.clip.Right && y / scale >= c.clip.Top &&
+                              y / scale < c.clip.Bottom;
+          const bool onRing = px >= 0 && px < 20 && py >= 0 && py < 12;
+          const QRgb expected = inClip && onRing ? whole.Image().pixel(x - c.origin.X * scale, y - c.origin.Y * scale)
+                                                 : before.pixel(x, y);
+          ASSERT_EQ(image.pixel(x, y), expected) << c.what << " at scale " << scale << ": " << x << ", " << y;
+        }
+    }
+  }
+}
+
 }  // namespace
