@@ -313,10 +313,15 @@ void TForm::VisibleChanged() {
   }
   Handle();
   // Until its window has been framed, the form's frame is the best guess there is, and the window
-  // manager may have told more since: the form keeps its outer size, which is what it was given.
+  // manager may have told more since: the form keeps the client area it was given, as it does when
+  // the frame is told after the show, so that the window is the same whenever the answer comes.
   if (!FPlacedOnScreen && FFrame) {
-    FFrame = WindowSystem().ExpectedFrame(Kind(), OwnerWindow());
-    ApplyMinimumSize();
+    const TFrameExtents guessed = *FFrame, expected = WindowSystem().ExpectedFrame(Kind(), OwnerWindow());
+    if (expected != guessed) {
+      TakeFrame(expected);
+      SetBounds(Left(), Top(), Width() + expected.Width() - guessed.Width(),
+                Height() + expected.Height() - guessed.Height());
+    }
   }
   PlaceBeforeShowing();
   if (Align() == alClient && FWindowState == wsNormal) {

@@ -179,10 +179,12 @@ TEST_F(WindowRulesTest, AFrameToldLateKeepsTheClientAreaAndTheCentring) {
   form->SetBounds(0, 0, 200, 100);
   EXPECT_EQ(form->Frame(), TFrameExtents{}) << "nothing is known yet";
   form->Show();
-  // Placed without a frame, shown with one: the content keeps its room, the window grows; so did
-  // the main window's, at its place.
+  // Placed without a frame, shown with one: the content keeps its room, the window grows. The
+  // main window was given its size with the frame the window manager had told at its making, and
+  // keeps the room it had then.
   const TFrameExtents normal = wm->frames[TWindowKind::Normal], dialog = wm->frames[TWindowKind::Dialog];
-  EXPECT_EQ(main->BoundsRect(), Bounds(200, 100, 600 + normal.Width(), 400 + normal.Height()));
+  EXPECT_EQ(main->BoundsRect(), Bounds(200, 100, 600, 400));
+  EXPECT_EQ(main->Frame(), normal);
   EXPECT_EQ(form->Frame(), dialog);
   EXPECT_EQ(form->ClientWidth(), 200);
   EXPECT_EQ(wm->WindowOf(form).client.Width(), 200);
@@ -197,16 +199,24 @@ TEST_F(WindowRulesTest, AFrameToldLateKeepsTheClientAreaAndTheCentring) {
   EXPECT_EQ(next->Frame(), dialog);
 }
 
-TEST_F(WindowRulesTest, AFrameToldBeforeTheFirstShowKeepsTheOuterSize) {
+// Told before the show or after it, the frame leaves the same window: the client area the form
+// was given, within the true frame.
+TEST_F(WindowRulesTest, AFrameToldBeforeTheFirstShowKeepsTheClientAreaToo) {
   wm->answersFrameRequests = false;
   TForm* form = Secondary(bsToolWindow);
+  form->Constraints().MinWidth = 200;
   form->SetBounds(100, 100, 200, 150);
   EXPECT_EQ(form->Frame(), TFrameExtents{});
   wm->AnswerFrameRequests();
   form->Show();
-  EXPECT_EQ(form->Frame(), wm->frames[TWindowKind::Tool]);
-  EXPECT_EQ(wm->WindowOf(form).Outer(), Bounds(100, 100, 200, 150));
-  EXPECT_EQ(form->BoundsRect(), Bounds(100, 100, 200, 150));
+  const TFrameExtents tool = wm->frames[TWindowKind::Tool];
+  EXPECT_EQ(form->Frame(), tool);
+  const TRect outer = Bounds(100, 100, 200 + tool.Width(), 150 + tool.Height());
+  EXPECT_EQ(wm->WindowOf(form).Outer(), outer);
+  EXPECT_EQ(wm->WindowOf(form).client.Width(), 200);
+  EXPECT_EQ(wm->WindowOf(form).client.Height(), 150);
+  EXPECT_EQ(form->BoundsRect(), outer);
+  EXPECT_EQ(form->Constraints().MinWidth, 200 + tool.Width()) << "the smallest client area stays";
 }
 
 TEST_F(WindowRulesTest, ATransientFrameWhileMappingChangesNothing) {
