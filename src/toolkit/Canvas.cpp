@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "toolkit/Graphic.h"
@@ -19,12 +20,16 @@ void Normalize(int& x1, int& y1, int& x2, int& y2) {
   if (y2 < y1) std::swap(y1, y2);
 }
 
-// Whether the centre of pixel (x, y) lies in the ellipse inscribed in the box.
+// Whether pixel (x, y) of the box belongs to the ellipse inscribed in it: its centre lies in the
+// ellipse, or it is of the box's middle column or row, which reach the box's edges however thin
+// the ellipse (where no pixel centre of a narrow ellipse's end row lies inside it).
 bool InEllipse(double x, double y, double left, double top, double right, double bottom) {
   double rx = (right - left) / 2, ry = (bottom - top) / 2;
   if (rx <= 0 || ry <= 0) return false;
   double dx = (x + 0.5 - (left + rx)) / rx, dy = (y + 0.5 - (top + ry)) / ry;
-  return dx * dx + dy * dy <= 1.0;
+  const bool middleColumn = std::fabs(dx * rx) < 1 && std::fabs(dy) < 1;
+  const bool middleRow = std::fabs(dy * ry) < 1 && std::fabs(dx) < 1;
+  return middleColumn || middleRow || dx * dx + dy * dy <= 1.0;
 }
 
 }  // namespace

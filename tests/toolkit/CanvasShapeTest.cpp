@@ -1,8 +1,11 @@
 // TCanvas shapes on a TBitmap, pixel for pixel: the shape (x1, y1, x2, y2) covers x1 <= x < x2 and
 // y1 <= y < y2, a solid pen outlines its outermost pixels, a clear pen draws no outline, and the
-// result is symmetric.
+// result is symmetric. A hand-drawn table fixes a few shapes exactly; a sweep of every other small
+// size holds the rest to the same rules.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -26,18 +29,37 @@ struct ShapeCase {
 
 void PrintTo(const ShapeCase& c, std::ostream* out) { *out << c.name; }
 
-// Draws the case on a white 40 x 24 bitmap with the given pen and brush styles.
-void Draw(TBitmap& bitmap, const ShapeCase& c, TPenStyle pen, TBrushStyle brush) {
-  bitmap.SetSize(40, 24);
+// A shape as the canvas is asked to draw it.
+struct Shape {
+  Kind kind;
+  int x1, y1, x2, y2, ew, eh;
+};
+
+std::ostream& operator<<(std::ostream& out, const Shape& s) {
+  switch (s.kind) {
+    case Kind::Rectangle: out << "Rectangle"; break;
+    case Kind::RoundRect: out << "RoundRect"; break;
+    case Kind::Ellipse: out << "Ellipse"; break;
+  }
+  out << "(" << s.x1 << ", " << s.y1 << ", " << s.x2 << ", " << s.y2;
+  if (s.kind == Kind::RoundRect) out << ", " << s.ew << ", " << s.eh;
+  return out << ")";
+}
+
+constexpr int kBitmapWidth = 40, kBitmapHeight = 26;
+
+// Draws the shape on a white bitmap with the given pen and brush styles.
+void Draw(TBitmap& bitmap, const Shape& s, TPenStyle pen, TBrushStyle brush) {
+  bitmap.SetSize(kBitmapWidth, kBitmapHeight);
   TCanvas& canvas = bitmap.Canvas();
   canvas.Pen().Color = kPen;
   canvas.Pen().Style = pen;
   canvas.Brush().Color = kBrush;
   canvas.Brush().Style = brush;
-  switch (c.kind) {
-    case Kind::Rectangle: canvas.Rectangle(c.x1, c.y1, c.x2, c.y2); break;
-    case Kind::RoundRect: canvas.RoundRect(c.x1, c.y1, c.x2, c.y2, c.ew, c.eh); break;
-    case Kind::Ellipse: canvas.Ellipse(c.x1, c.y1, c.x2, c.y2); break;
+  switch (s.kind) {
+    case Kind::Rectangle: canvas.Rectangle(s.x1, s.y1, s.x2, s.y2); break;
+    case Kind::RoundRect: canvas.RoundRect(s.x1, s.y1, s.x2, s.y2, s.ew, s.eh); break;
+    case Kind::Ellipse: canvas.Ellipse(s.x1, s.y1, s.x2, s.y2); break;
   }
 }
 
@@ -139,96 +161,168 @@ const std::vector<ShapeCase> kShapes = {
 
 class CanvasShapeTest : public ::testing::TestWithParam<ShapeCase> {};
 
+// The shapes beyond the table, held to the rules below: each family draws every width and height
+// from 1 to kMaxSide at one origin.
+constexpr int kMaxSide = 20;
+
+struct ShapeFamily {
+  const char* name;
+  Kind kind;
+  int ew, eh;
+  int left, top;
+};
+
+void PrintTo(const ShapeFamily& f, std::ostream* out) { *out << f.name; }
+
+// Odd and even origins; corners odd and even, of no width, and larger than any box of the sweep.
+const std::vector<ShapeFamily> kFamilies = {
+    {"Rectangle_At2_3", Kind::Rectangle, 0, 0, 2, 3},
+    {"Rectangle_At3_2", Kind::Rectangle, 0, 0, 3, 2},
+    {"Ellipse_At2_3", Kind::Ellipse, 0, 0, 2, 3},
+    {"Ellipse_At3_2", Kind::Ellipse, 0, 0, 3, 2},
+    {"RoundRect_2x2_At2_3", Kind::RoundRect, 2, 2, 2, 3},
+    {"RoundRect_3x3_At3_2", Kind::RoundRect, 3, 3, 3, 2},
+    {"RoundRect_4x4_At2_3", Kind::RoundRect, 4, 4, 2, 3},
+    {"RoundRect_4x4_At3_2", Kind::RoundRect, 4, 4, 3, 2},
+    {"RoundRect_5x5_At2_3", Kind::RoundRect, 5, 5, 2, 3},
+    {"RoundRect_5x5_At3_2", Kind::RoundRect, 5, 5, 3, 2},
+    {"RoundRect_6x9_At2_3", Kind::RoundRect, 6, 9, 2, 3},
+    {"RoundRect_9x6_At3_2", Kind::RoundRect, 9, 6, 3, 2},
+    {"RoundRect_8x8_At3_2", Kind::RoundRect, 8, 8, 3, 2},
+    {"RoundRect_7x12_At2_3", Kind::RoundRect, 7, 12, 2, 3},
+    {"RoundRect_0x6_At2_3", Kind::RoundRect, 0, 6, 2, 3},
+    {"RoundRect_25x25_At2_3", Kind::RoundRect, 25, 25, 2, 3},
+    {"RoundRect_25x25_At3_2", Kind::RoundRect, 25, 25, 3, 2},
+    {"RoundRect_40x7_At3_2", Kind::RoundRect, 40, 7, 3, 2},
+};
+
+class CanvasShapeSweep : public ::testing::TestWithParam<ShapeFamily> {};
+
+using Property = std::function<::testing::AssertionResult(const Shape&)>;
+
+// Checks the property on every shape of the family, naming each shape that breaks it.
+void ExpectEveryShape(const ShapeFamily& f, const Property& property) {
+  int failures = 0;
+  for (int width = 1; width <= kMaxSide; ++width) {
+    for (int height = 1; height <= kMaxSide; ++height) {
+      const Shape shape{f.kind, f.left, f.top, f.left + width, f.top + height, f.ew, f.eh};
+      const ::testing::AssertionResult result = property(shape);
+      if (!result && ++failures <= 12) ADD_FAILURE() << shape << ": " << result.message();
+    }
+  }
+  EXPECT_EQ(failures, 0) << "shapes of " << f.name << " breaking the rule";
+}
+
+bool Drawn(TBitmap& bitmap, int x, int y) { return bitmap.Canvas().Pixel(x, y) != kBack; }
+
 }  // namespace
 
 TEST_P(CanvasShapeTest, SolidPenAndBrushDrawExactlyTheExpectedPixels) {
   const ShapeCase& c = GetParam();
   TBitmap bitmap;
-  Draw(bitmap, c, psSolid, bsSolidBrush);
+  Draw(bitmap, Shape{c.kind, c.x1, c.y1, c.x2, c.y2, c.ew, c.eh}, psSolid, bsSolidBrush);
   const std::vector<std::string> expected(c.art.begin(), c.art.end());
   EXPECT_EQ(Render(bitmap, c), expected);
 }
 
-TEST_P(CanvasShapeTest, CoversOnlyItsBoxAndTouchesAllFourSides) {
-  const ShapeCase& c = GetParam();
-  TBitmap bitmap;
-  Draw(bitmap, c, psSolid, bsSolidBrush);
-  TCanvas& canvas = bitmap.Canvas();
-  bool left = false, right = false, top = false, bottom = false;
-  for (int y = 0; y < 24; ++y) {
-    for (int x = 0; x < 40; ++x) {
-      const bool inBox = x >= c.x1 && x < c.x2 && y >= c.y1 && y < c.y2;
-      const bool drawn = canvas.Pixel(x, y) != kBack;
-      if (!inBox) {
-        EXPECT_FALSE(drawn) << "outside the box at " << x << "," << y;
+INSTANTIATE_TEST_SUITE_P(Shapes, CanvasShapeTest, ::testing::ValuesIn(kShapes),
+                         [](const ::testing::TestParamInfo<ShapeCase>& instance) {
+                           return std::string(instance.param.name);
+                         });
+
+TEST_P(CanvasShapeSweep, CoversOnlyItsBoxAndTouchesAllFourSides) {
+  ExpectEveryShape(GetParam(), [](const Shape& s) -> ::testing::AssertionResult {
+    TBitmap bitmap;
+    Draw(bitmap, s, psSolid, bsSolidBrush);
+    bool left = false, right = false, top = false, bottom = false;
+    for (int y = 0; y < kBitmapHeight; ++y) {
+      for (int x = 0; x < kBitmapWidth; ++x) {
+        if (!Drawn(bitmap, x, y)) continue;
+        if (x < s.x1 || x >= s.x2 || y < s.y1 || y >= s.y2)
+          return ::testing::AssertionFailure() << "drawn outside the box at " << x << "," << y;
+        left |= x == s.x1;
+        right |= x == s.x2 - 1;
+        top |= y == s.y1;
+        bottom |= y == s.y2 - 1;
       }
-      left |= drawn && x == c.x1;
-      right |= drawn && x == c.x2 - 1;
-      top |= drawn && y == c.y1;
-      bottom |= drawn && y == c.y2 - 1;
     }
-  }
-  EXPECT_TRUE(left && right && top && bottom);
+    if (left && right && top && bottom) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "does not reach" << (left ? "" : " the left") << (right ? "" : " the right") << (top ? "" : " the top")
+           << (bottom ? "" : " the bottom");
+  });
 }
 
-TEST_P(CanvasShapeTest, IsSymmetricLeftRightAndTopBottom) {
-  const ShapeCase& c = GetParam();
-  TBitmap bitmap;
-  Draw(bitmap, c, psSolid, bsSolidBrush);
-  TCanvas& canvas = bitmap.Canvas();
-  for (int y = c.y1; y < c.y2; ++y) {
-    for (int x = c.x1; x < c.x2; ++x) {
-      const int mirrorX = c.x1 + c.x2 - 1 - x, mirrorY = c.y1 + c.y2 - 1 - y;
-      EXPECT_EQ(canvas.Pixel(x, y), canvas.Pixel(mirrorX, y)) << x << "," << y;
-      EXPECT_EQ(canvas.Pixel(x, y), canvas.Pixel(x, mirrorY)) << x << "," << y;
+TEST_P(CanvasShapeSweep, IsSymmetricLeftRightAndTopBottom) {
+  ExpectEveryShape(GetParam(), [](const Shape& s) -> ::testing::AssertionResult {
+    TBitmap bitmap;
+    Draw(bitmap, s, psSolid, bsSolidBrush);
+    const TCanvas& canvas = bitmap.Canvas();
+    for (int y = s.y1; y < s.y2; ++y) {
+      for (int x = s.x1; x < s.x2; ++x) {
+        const int mirrorX = s.x1 + s.x2 - 1 - x, mirrorY = s.y1 + s.y2 - 1 - y;
+        if (canvas.Pixel(x, y) != canvas.Pixel(mirrorX, y))
+          return ::testing::AssertionFailure() << x << "," << y << " differs from " << mirrorX << "," << y;
+        if (canvas.Pixel(x, y) != canvas.Pixel(x, mirrorY))
+          return ::testing::AssertionFailure() << x << "," << y << " differs from " << x << "," << mirrorY;
+      }
     }
-  }
+    return ::testing::AssertionSuccess();
+  });
 }
 
 // The outline is exactly the shape's pixels with a 4-neighbour outside the shape.
-TEST_P(CanvasShapeTest, SolidPenOutlinesTheOutermostPixels) {
-  const ShapeCase& c = GetParam();
-  TBitmap bitmap;
-  Draw(bitmap, c, psSolid, bsSolidBrush);
-  TCanvas& canvas = bitmap.Canvas();
-  auto inShape = [&](int x, int y) { return canvas.Pixel(x, y) != kBack; };
-  for (int y = c.y1; y < c.y2; ++y) {
-    for (int x = c.x1; x < c.x2; ++x) {
-      if (!inShape(x, y)) continue;
-      const bool edge = !inShape(x - 1, y) || !inShape(x + 1, y) || !inShape(x, y - 1) || !inShape(x, y + 1);
-      EXPECT_EQ(canvas.Pixel(x, y), edge ? kPen : kBrush) << x << "," << y;
+TEST_P(CanvasShapeSweep, SolidPenOutlinesTheOutermostPixels) {
+  ExpectEveryShape(GetParam(), [](const Shape& s) -> ::testing::AssertionResult {
+    TBitmap bitmap;
+    Draw(bitmap, s, psSolid, bsSolidBrush);
+    for (int y = s.y1; y < s.y2; ++y) {
+      for (int x = s.x1; x < s.x2; ++x) {
+        if (!Drawn(bitmap, x, y)) continue;
+        const bool edge = !Drawn(bitmap, x - 1, y) || !Drawn(bitmap, x + 1, y) || !Drawn(bitmap, x, y - 1) ||
+                          !Drawn(bitmap, x, y + 1);
+        if (bitmap.Canvas().Pixel(x, y) != (edge ? kPen : kBrush))
+          return ::testing::AssertionFailure() << x << "," << y << " should be " << (edge ? "pen" : "brush");
+      }
     }
-  }
+    return ::testing::AssertionSuccess();
+  });
 }
 
-TEST_P(CanvasShapeTest, ClearPenFillsTheSameShapeWithoutOutline) {
-  const ShapeCase& c = GetParam();
-  TBitmap solid, clear;
-  Draw(solid, c, psSolid, bsSolidBrush);
-  Draw(clear, c, psClear, bsSolidBrush);
-  for (int y = 0; y < 24; ++y) {
-    for (int x = 0; x < 40; ++x) {
-      const TColor before = solid.Canvas().Pixel(x, y);
-      EXPECT_EQ(clear.Canvas().Pixel(x, y), before == kBack ? kBack : kBrush) << x << "," << y;
+// Draws the shape with the given styles and with a solid pen and brush, and compares each pixel
+// with what the solid drawing's pixel says it should be.
+::testing::AssertionResult LooksLikeTheSolidDrawing(const Shape& s, TPenStyle pen, TBrushStyle brush,
+                                                    TColor (*expected)(TColor solid)) {
+  TBitmap solid, other;
+  Draw(solid, s, psSolid, bsSolidBrush);
+  Draw(other, s, pen, brush);
+  for (int y = 0; y < kBitmapHeight; ++y) {
+    for (int x = 0; x < kBitmapWidth; ++x) {
+      const TColor want = expected(solid.Canvas().Pixel(x, y)), is = other.Canvas().Pixel(x, y);
+      if (is != want)
+        return ::testing::AssertionFailure()
+               << x << "," << y << " should be " << Symbol(want) << ", is " << Symbol(is);
     }
   }
+  return ::testing::AssertionSuccess();
 }
 
-TEST_P(CanvasShapeTest, ClearBrushLeavesTheInsideUntouched) {
-  const ShapeCase& c = GetParam();
-  TBitmap solid, hollow;
-  Draw(solid, c, psSolid, bsSolidBrush);
-  Draw(hollow, c, psSolid, bsClearBrush);
-  for (int y = 0; y < 24; ++y) {
-    for (int x = 0; x < 40; ++x) {
-      const TColor before = solid.Canvas().Pixel(x, y);
-      EXPECT_EQ(hollow.Canvas().Pixel(x, y), before == kPen ? kPen : kBack) << x << "," << y;
-    }
-  }
+TEST_P(CanvasShapeSweep, ClearPenFillsTheSameShapeWithoutOutline) {
+  ExpectEveryShape(GetParam(), [](const Shape& s) {
+    return LooksLikeTheSolidDrawing(s, psClear, bsSolidBrush,
+                                    [](TColor solid) { return solid == kBack ? kBack : kBrush; });
+  });
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, CanvasShapeTest, ::testing::ValuesIn(kShapes),
-                         [](const ::testing::TestParamInfo<ShapeCase>& instance) {
+TEST_P(CanvasShapeSweep, ClearBrushLeavesTheInsideUntouched) {
+  ExpectEveryShape(GetParam(), [](const Shape& s) {
+    return LooksLikeTheSolidDrawing(s, psSolid, bsClearBrush,
+                                    [](TColor solid) { return solid == kPen ? kPen : kBack; });
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(Sweep, CanvasShapeSweep, ::testing::ValuesIn(kFamilies),
+                         [](const ::testing::TestParamInfo<ShapeFamily>& instance) {
                            return std::string(instance.param.name);
                          });
 
