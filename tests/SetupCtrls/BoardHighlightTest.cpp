@@ -223,16 +223,40 @@ TEST_F(BoardHighlightTest, ADesignedPanelChangeOffersToSynchroniseTheLinkedHighl
   TBoardHighlight* linked = AddHighlight("&One");
   changed->SetName("Changed");
   linked->SetName("Linked");
-  changed->SetDesigning(true);
+  const std::string question = "Changed's RadioPanel property changed. Synchronize linked component Linked?";
 
-  for (int reply : {IDNO, IDYES}) {
-    answer = reply;
+  // One after the other, each flag written while the other is set as well as while it is clear.
+  struct Step {
+    const char* name;
+    bool designing, loading;
+    int reply;
+    bool asked;
+  };
+  const std::vector<Step> steps = {
+      {"at run time", false, false, IDYES, false},
+      {"while a form is read in at run time", false, true, IDYES, false},
+      {"designed while the form is read in", true, true, IDYES, false},
+      {"designed, read in, declined", true, false, IDNO, true},
+      {"designed, read in, accepted", true, false, IDYES, true},
+      {"designed, read in again", true, true, IDYES, false},
+      {"no longer designed, still read in", false, true, IDYES, false},
+  };
+  bool designing = false, loading = false;
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    // Only a flag that changes is written, so that each write must leave the other flag alone.
+    if (step.designing != designing) changed->SetDesigning(designing = step.designing);
+    if (step.loading != loading) changed->SetLoading(loading = step.loading);
+    EXPECT_EQ(changed->Designing(), designing);
+    EXPECT_EQ(changed->Loading(), loading);
+    answer = step.reply;
     boxes.clear();
+    TRadioPanel* before = linked->RadioPanel();
     TRadioPanel* panel = AddPanel(Bounds(100, 350, 200, 60));
     changed->SetRadioPanel(panel);
-    EXPECT_EQ(boxes, std::vector<std::string>{
-                         "Changed's RadioPanel property changed. Synchronize linked component Linked?"});
-    EXPECT_EQ(linked->RadioPanel() == panel, reply == IDYES);
+    EXPECT_EQ(changed->RadioPanel(), panel);
+    EXPECT_EQ(boxes, step.asked ? std::vector<std::string>{question} : std::vector<std::string>{});
+    EXPECT_EQ(linked->RadioPanel(), step.asked && step.reply == IDYES ? panel : before);
   }
 }
 

@@ -72,17 +72,27 @@ struct Scene {
 
 }  // namespace
 
-TEST(BoardImageTest, Defaults) {
+TEST(BoardImageTest, AsMadeItShowsThePhotographWholeAtItsOwnSize) {
   TBoardImage image(nullptr);
-  EXPECT_TRUE(image.CenterOnForm());
-  EXPECT_TRUE(image.Scale());
-  EXPECT_TRUE(image.AutoSize());
-  EXPECT_FALSE(image.Center());
-  EXPECT_FALSE(image.Stretch());
-  EXPECT_FALSE(image.Transparent());
-  EXPECT_EQ(image.AspectRatio(), 1.0);
-  EXPECT_EQ(image.First(), nullptr);
-  EXPECT_FALSE(image.DesignPosRecorded());
+  image.SetPicture(Photograph());
+  EXPECT_EQ(image.BoundsRect(), Bounds(0, 0, 600, 599));
+  EXPECT_EQ(image.AspectRatio(), 599.0 / 600.0);
+  EXPECT_TRUE(image.Opaque()) << "no panel face is painted under the photograph";
+  EXPECT_FALSE(image.DesignPosRecorded()) << "taking the photograph's size is no paint";
+
+  QImage painted(600, 599, QImage::Format_RGB32);
+  painted.fill(Qt::magenta);
+  image.PaintTo(painted, Rect(0, 0, 600, 599));
+  TBitmap target;  // the photograph at its own size, for reference
+  target.SetSize(600, 599);
+  target.Canvas().Draw(0, 0, Photograph().Graphic());
+  int mismatches = 0;
+  for (int y = 0; y < 599; ++y)
+    for (int x = 0; x < 600; ++x)
+      if (painted.pixel(x, y) != target.Image().pixel(x, y) && ++mismatches <= 5)
+        ADD_FAILURE() << "painted " << x << "," << y << " differs from the photograph";
+  EXPECT_EQ(mismatches, 0);
+  EXPECT_TRUE(image.DesignPosRecorded());
 }
 
 TEST(BoardImageTest, PictureOfZeroSizeLeavesAspectRatioAndSizeAlone) {

@@ -1,9 +1,10 @@
+#include <dlfcn.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "LLZENKWDM.h"
 #include "StandInDriver.h"
@@ -15,12 +16,6 @@ class DriverBindingTest : public ::testing::Test {
   void SetUp() override { SetStandInCardCount(3); }
   void TearDown() override { RestoreDriverBinding(); }
 };
-
-TEST_F(DriverBindingTest, TheProgramAsksTheStandardSearchForTheLibrary) {
-  RestoreDriverBinding();
-  // No directory part: the current directory is never searched.
-  EXPECT_EQ(std::string(DriverLibraryName()), "libZENKWDM.so");
-}
 
 struct BindingCase {
   const char* name;
@@ -51,27 +46,43 @@ INSTANTIATE_TEST_SUITE_P(Libraries, DriverBindingCases,
                                            BindingCase{"Complete", StandInLibrary::Complete, true, true}),
                          [](const auto& instance) { return std::string(instance.param.name); });
 
+// Works in another directory for its lifetime, and comes back however the test ends.
+class WorkingDirectory {
+ public:
+  explicit WorkingDirectory(const std::filesystem::path& directory) : FPrevious(std::filesystem::current_path()) {
+    std::filesystem::current_path(directory);
+  }
+  ~WorkingDirectory() {
+    std::error_code ignored;
+    std::filesystem::current_path(FPrevious, ignored);
+  }
+  WorkingDirectory(const WorkingDirectory&) = delete;
+  WorkingDirectory& operator=(const WorkingDirectory&) = delete;
+
+ private:
+  std::filesystem::path FPrevious;
+};
+
 TEST_F(DriverBindingTest, ALibraryInTheCurrentDirectoryIsNotBound) {
-  namespace fs = std::filesystem;
-  const fs::path directory = fs::temp_directory_path() / ("zenkwdm-cwd-" + std::to_string(getpid()));
-  fs::create_directories(directory);
   RestoreDriverBinding();
-  fs::copy_file(StandInPath(StandInLibrary::Complete), directory / DriverLibraryName(),
-                fs::copy_options::overwrite_existing);
-  // In a fresh process, so that no stand-in loaded earlier by its path answers for the bare name.
+  const WorkingDirectory inTheStandInsFolder(ZENKWDM_STANDIN_DIR);
+  ASSERT_TRUE(std::filesystem::exists(DriverLibraryName())) << "a library under the program's name lies here";
+  // In a fresh process: the stand-in carries the library's soname, so once any test has loaded it by
+  // its path the bare name would find that copy wherever the search looked.
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(
       {
-        fs::current_path(directory);
         BindDriver();
         if (DriverBound || GetNumCards) std::_Exit(1);
-        // The copy itself is a good library: named with its directory, it binds.
-        SetDriverLibraryNameForTesting((directory / DriverLibraryName()).c_str());
+        // The library here is a good one: a load that names its folder takes it ...
+        if (!dlopen(StandInPath(StandInLibrary::Complete), RTLD_NOW | RTLD_LOCAL)) std::_Exit(2);
+        // ... and so would a binding that looked in the current directory.
+        const std::string inCurrentDirectory = std::string("./") + DriverLibraryName();
+        SetDriverLibraryNameForTesting(inCurrentDirectory.c_str());
         BindDriver();
-        std::_Exit(DriverBound ? 0 : 2);
+        std::_Exit(DriverBound ? 0 : 3);
       },
       ::testing::ExitedWithCode(0), "");
-  fs::remove_all(directory);
 }
 
 TEST_F(DriverBindingTest, AFailedBindingIsTriedAgainInFull) {

@@ -84,18 +84,6 @@ TEST(ComponentTest, FindComponentIgnoresCaseAndLooksOnlyAtOwnedComponents) {
   EXPECT_FALSE(SameText("Options1", "Options"));
 }
 
-TEST(ComponentTest, StateFlags) {
-  TComponent component(nullptr);
-  EXPECT_FALSE(component.Designing());
-  component.SetDesigning(true);
-  component.SetLoading(true);
-  EXPECT_TRUE(component.Designing());
-  EXPECT_TRUE(component.Loading());
-  component.SetDesigning(false);
-  EXPECT_FALSE(component.Designing());
-  EXPECT_TRUE(component.Loading());
-}
-
 TEST(StringsTest, BadIndexRaisesListIndexOutOfBounds) {
   TStringList list;
   list.Add("a");
