@@ -314,13 +314,15 @@ void TForm::VisibleChanged() {
   Handle();
   // Until its window has been framed, the form's frame is the best guess there is, and the window
   // manager may have told more since: the form keeps the client area it was given, as it does when
-  // the frame is told after the show, so that the window is the same whenever the answer comes.
+  // the frame is told after the show, so that the window is the same whenever the answer comes. A
+  // maximised form keeps the size it restores to, frame included, as it does then too.
   if (!FPlacedOnScreen && FFrame) {
     const TFrameExtents guessed = *FFrame, expected = WindowSystem().ExpectedFrame(Kind(), OwnerWindow());
     if (expected != guessed) {
       TakeFrame(expected);
-      SetBounds(Left(), Top(), Width() + expected.Width() - guessed.Width(),
-                Height() + expected.Height() - guessed.Height());
+      if (FWindowState != wsMaximized)
+        SetBounds(Left(), Top(), Width() + expected.Width() - guessed.Width(),
+                  Height() + expected.Height() - guessed.Height());
     }
   }
   PlaceBeforeShowing();

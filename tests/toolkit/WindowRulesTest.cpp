@@ -165,6 +165,33 @@ TEST_P(RestoreTest, ARestoredWindowGetsBackItsSizeFromBefore) {
   EXPECT_EQ(main->BoundsRect(), Bounds(100, 50, 640, 480));
 }
 
+// Whether the window manager tells the frame before the show or after it, a maximised window
+// restores to the size it was given, frame included.
+class MaximisedFrameTest : public WindowRulesTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(MaximisedFrameTest, AMaximisedWindowRestoresToItsSizeWheneverTheFrameIsTold) {
+  wm->answersFrameRequests = false;
+  TForm* form = Secondary();
+  form->SetBounds(100, 50, 640, 480);
+  EXPECT_EQ(form->Frame(), TFrameExtents{});
+  form->SetWindowState(wsMaximized);
+  if (GetParam()) wm->AnswerFrameRequests();
+  form->Show();
+  EXPECT_EQ(form->BoundsRect(), wm->workArea);
+  wm->RestoreByUser(form);
+  EXPECT_EQ(form->WindowState(), wsNormal);
+  // Where it comes back is the window manager's choice; its size is the form's.
+  const TRect outer = wm->WindowOf(form).Outer();
+  EXPECT_EQ(outer.Width(), 640);
+  EXPECT_EQ(outer.Height(), 480);
+  EXPECT_EQ(form->BoundsRect(), outer);
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowManagers, MaximisedFrameTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& instance) {
+                           return instance.param ? "ToldBeforeTheShow" : "ToldAfterIt";
+                         });
+
 INSTANTIATE_TEST_SUITE_P(WindowManagers, RestoreTest, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& instance) {
                            return instance.param ? "WithoutFrame" : "Right";
