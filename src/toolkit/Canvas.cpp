@@ -27,8 +27,9 @@ bool InEllipse(double x, double y, double left, double top, double right, double
   double rx = (right - left) / 2, ry = (bottom - top) / 2;
   if (rx <= 0 || ry <= 0) return false;
   double dx = (x + 0.5 - (left + rx)) / rx, dy = (y + 0.5 - (top + ry)) / ry;
-  const bool middleColumn = std::fabs(dx * rx) < 1 && std::fabs(dy) < 1;
-  const bool middleRow = std::fabs(dy * ry) < 1 && std::fabs(dx) < 1;
+  // In half pixels, exactly: how far the pixel's centre lies from the box's middle.
+  const bool middleColumn = std::fabs(2 * x + 1 - (left + right)) < 2 && std::fabs(dy) < 1;
+  const bool middleRow = std::fabs(2 * y + 1 - (top + bottom)) < 2 && std::fabs(dx) < 1;
   return middleColumn || middleRow || dx * dx + dy * dy <= 1.0;
 }
 
