@@ -18,14 +18,15 @@ import wayland
 TESTS = "--gtest_filter=DirectPaintTest.*"
 
 
-def run_tests(binary, environment, sign, absent=False):
-    """Runs the tests; the platform's log must show sign (or must not, where absent is set)."""
-    result = subprocess.run([binary, TESTS], env=environment, capture_output=True, text=True, timeout=120)
+def run_tests(binary, environment, logged, not_logged):
+    """Runs the tests; the platform's log must hold every line of logged and none of not_logged."""
+    result = subprocess.run([binary, TESTS], env=environment, capture_output=True, text=True, timeout=90)
     print(result.stdout)
-    logged = sign in result.stderr
-    if logged == absent:
+    missing = [sign for sign in logged if sign not in result.stderr]
+    present = [sign for sign in not_logged if sign in result.stderr]
+    if missing or present:
         print(result.stderr)
-        print("FAIL: the platform's log %s %r" % ("shows" if absent else "lacks", sign))
+        print("FAIL: the platform's log lacks %r and shows %r" % (missing, present))
         return 1
     return result.returncode
 
@@ -35,9 +36,12 @@ def on_x11(binary, shared_memory):
     try:
         environment = accessible_session.start_display(processes, QT_LOGGING_RULES="qt.qpa.xcb.debug=true")
         environment.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON")
-        if not shared_memory:
-            environment["QT_XCB_NO_MITSHM"] = "1"
-        return run_tests(binary, environment, "Has MIT-SHM     : true", absent=not shared_memory)
+        # Qt says whether the server offers shared memory, and gives it up where it cannot have it.
+        offered, given_up = "Has MIT-SHM     : true", "disabling SHM"
+        if shared_memory:
+            return run_tests(binary, environment, [offered], [given_up])
+        environment["QT_XCB_NO_MITSHM"] = "1"
+        return run_tests(binary, environment, ["qt.qpa.xcb:"], [offered])
     finally:
         accessible_session.end_all(processes)
 
@@ -45,13 +49,18 @@ def on_x11(binary, shared_memory):
 def on_wayland(binary):
     environment = wayland.wayland_environment()
     environment.update(QT_QPA_PLATFORM="wayland", QT_LOGGING_RULES="qt.qpa.wayland.backingstore.debug=true")
-    weston = wayland.start_weston(environment)
     try:
-        wayland.wait_for_weston(weston, environment)
-        return run_tests(binary, environment, "qt.qpa.wayland.backingstore")
+        weston = wayland.start_weston(environment)
+        try:
+            wayland.wait_for_weston(weston, environment)
+            return run_tests(binary, environment, ["qt.qpa.wayland.backingstore"], [])
+        finally:
+            weston.terminate()
+            try:
+                weston.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                weston.kill()
     finally:
-        weston.terminate()
-        weston.wait(timeout=10)
         shutil.rmtree(environment["XDG_RUNTIME_DIR"], ignore_errors=True)
 
 
