@@ -35,23 +35,23 @@ CIRCLES = [
 ]
 CIRCLE = dict(CIRCLES)
 # Each circle's popup: where its frame's top-left corner opens, from the board picture's top-left
-# corner on the screen (before it is kept on the work area), the size of its client area, and the
-# middles of its Previous, Next and Done buttons, across the client area from its left edge.
+# corner on the screen (before it is kept on the work area), and the size of its content, which is
+# its client area unless the popup's smallest size widens it.
 POPUPS = {
-    "Base Address": ((-174, 46), (177, 262), (35, 88, 142)),
-    "IRQ Level": ((137, -48), (257, 244), (35, 128, 222)),
-    "PPI 0 Connector": ((418, -34), (194, 118), (35, 97, 159)),
-    "PPI 1 Connector": ((514, 422), (194, 118), (35, 97, 159)),
-    "Counter/Timer Connector": ((482, 190), (194, 118), (35, 97, 159)),
-    "Interrupt Enable Jumpers": ((-182, 366), (249, 230), (35, 124, 214)),
-    "I/O Buffer Jumper": ((298, 326), (281, 209), (35, 140, 246)),
+    "Base Address": ((-174, 46), (177, 262)),
+    "IRQ Level": ((137, -48), (257, 244)),
+    "PPI 0 Connector": ((418, -34), (194, 118)),
+    "PPI 1 Connector": ((514, 422), (194, 118)),
+    "Counter/Timer Connector": ((482, 190), (194, 118)),
+    "Interrupt Enable Jumpers": ((-182, 366), (249, 230)),
+    "I/O Buffer Jumper": ((298, 326), (281, 209)),
 }
 # No popup is smaller than this, frame included.
 POPUP_SMALLEST = (194, 122)
-# The buttons' middles lie this far above the client area's bottom edge (a taller popup keeps
-# its buttons at the bottom).
+# The middles of a popup's buttons, 32 pixels above its client area's bottom edge: Previous 35
+# pixels from its left edge, Next in the middle, Done 35 pixels from its right edge.
 POPUP_BUTTONS_ABOVE_BOTTOM = 32
-POPUP_BUTTONS = ("Previous", "Next", "Done")
+POPUP_BUTTONS_FROM_SIDE = 35
 STORED_MAIN_SIZE = (981, 682)
 MOVED_MAIN_PLACE = (150, 60)
 NARROW_MAIN_SIZE = (420, 560)
@@ -314,7 +314,7 @@ class Session:
         """Where the popup of a circle opens and how large it is, frame included, kept on the
         work area. frame is the width and height the window manager's frame adds to the client
         area."""
-        (dx, dy), (client_width, client_height), _ = POPUPS[title]
+        (dx, dy), (client_width, client_height) = POPUPS[title]
         main_left, main_top, width, height = self.geometry(self.main_window)["outer"]
         left = main_left + (width - BOARD_SIZE[0]) // 2 + dx
         top = main_top + (height - BOARD_SIZE[1]) // 2 + dy
@@ -353,8 +353,8 @@ class Session:
 
     def press_popup_button(self, title, caption):
         """Clicks the middle of a popup's Previous, Next or Done button."""
-        x, y, _, h = self.popup_client(title)
-        middle = POPUPS[title][2][POPUP_BUTTONS.index(caption)]
+        x, y, w, h = self.popup_client(title)
+        middle = {"Previous": POPUP_BUTTONS_FROM_SIDE, "Next": w // 2, "Done": w - POPUP_BUTTONS_FROM_SIDE}[caption]
         self.click(x + middle, y + h - POPUP_BUTTONS_ABOVE_BOTTOM)
 
     def press_done(self, title):
