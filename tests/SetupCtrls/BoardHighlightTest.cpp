@@ -240,6 +240,9 @@ TEST_F(BoardHighlightTest, ADesignedPanelChangeOffersToSynchroniseTheLinkedHighl
       {"designed, read in, accepted", true, false, IDYES, true},
       {"designed, read in again", true, true, IDYES, false},
       {"no longer designed, still read in", false, true, IDYES, false},
+      {"read in at last", false, false, IDYES, false},
+      {"designed at run time", true, false, IDYES, true},
+      {"no longer designed", false, false, IDYES, false},
   };
   bool designing = false, loading = false;
   for (const Step& step : steps) {

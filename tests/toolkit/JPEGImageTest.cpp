@@ -13,6 +13,7 @@
 
 #include "template.h"
 #include "toolkit/Bitmap.h"
+#include "toolkit/Canvas.h"
 #include "toolkit/Exceptions.h"
 #include "toolkit/Stream.h"
 #include "JpegMaker.h"
@@ -244,7 +245,8 @@ TEST(JPEGImageTest, PixelsAreLibjpegsOwn) {
 }
 
 // The photograph is stretched once, from its decoded pixels to the device's, at every scale and
-// wherever the picture stands: never stretched at one pixel a pixel and then enlarged.
+// wherever the picture stands: never stretched at one pixel a pixel and then enlarged; and a
+// repaint of some of its rows changes only those.
 TEST(JPEGImageTest, AStretchIsOneFilteredStretchAtTheDevicesDetail) {
   const std::string jpeg = BoardJpeg();
   TJPEGImage image;
@@ -264,6 +266,26 @@ TEST(JPEGImageTest, AStretchIsOneFilteredStretchAtTheDevicesDetail) {
     painter.drawImage(QRect(place.Left, place.Top, place.Width(), place.Height()), pixels);
     painter.end();
     EXPECT_EQ(target.Image(), expected) << "scale " << scale;
+
+    // A repaint of some of the picture's rows, on a canvas standing elsewhere on its image, draws
+    // only those, with the pixels of the whole. (A repaint that starts within a row may differ by
+    // a step of a colour there: Qt steps along the row from where it starts.)
+    QImage partly(530 * scale, 530 * scale, QImage::Format_RGB32);
+    partly.fill(Qt::white);
+    TCanvas canvas;
+    const TPoint origin{20, 10};
+    const TRect clip = Rect(0, 10 + 201, 530, 10 + 260);
+    canvas.SetTarget(&partly, origin, clip, scale);
+    canvas.StretchDraw(place, &image);
+    for (int y = 0; y < partly.height(); ++y)
+      for (int x = 0; x < partly.width(); ++x) {
+        const bool inClip = x >= clip.Left * scale && x < clip.Right * scale && y >= clip.Top * scale &&
+                            y < clip.Bottom * scale;
+        const QPoint onCanvas(x - origin.X * scale, y - origin.Y * scale);
+        const QRgb want = inClip && expected.rect().contains(onCanvas) ? expected.pixel(onCanvas)
+                                                                       : qRgb(255, 255, 255);
+        ASSERT_EQ(partly.pixel(x, y), want) << "scale " << scale << ": " << x << ", " << y;
+      }
   }
 }
 
