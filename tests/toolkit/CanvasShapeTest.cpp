@@ -4,7 +4,6 @@
 // size holds the rest to the same rules.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 #include <ostream>
 #include <string>
