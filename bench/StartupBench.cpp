@@ -1,14 +1,15 @@
-// Start-up benchmark: Settings against a bare QMainWindow, each measured as a user waits for it,
-// the whole process from exec until it exits right after the main window's first complete paint,
-// and from main() to that paint. Per run: wall time, CPU time (user + system, all threads) and
-// peak memory, from wait4. The two programs run in pairs, alternately and each first in every
-// other pair, under the offscreen platform at QT_SCALE_FACTOR 1, 2 and 3; the machine's pace drifts,
-// so each figure that compares them is the median of the differences (or, for CPU, the ratios)
-// within the pairs.
-// Both programs must print "first-paint <us since main>" and exit, as the builds with the
-// first-paint probe do (SettingsFirstPaint and BareWindow). BENCH_RUNS (default 9) sets the pairs
-// per scale.
-// Usage: StartupBench [settings-binary [bare-binary]] (default: beside this binary).
+// Start-up benchmark: Settings against two yardsticks, a bare QMainWindow and that window showing
+// the board's photograph, each measured as a user waits for it: the whole process from exec until
+// it exits right after the main window's first complete paint, and from main() to that paint. Per
+// run: wall time, CPU time (user + system, all threads) and peak memory, from wait4. The three
+// programs run in rounds, one run of each, and each goes first in a third of the rounds, under the
+// offscreen platform at QT_SCALE_FACTOR 1, 2 and 3; the machine's pace drifts, so each figure that
+// compares Settings with a yardstick is the median of the differences (or, for CPU, the ratios)
+// within the rounds.
+// Every program must print "first-paint <us since main>" and exit, as the builds with the
+// first-paint probe do (SettingsFirstPaint, BareWindow and PhotoWindow). BENCH_RUNS (default 9)
+// sets the rounds per scale.
+// Usage: StartupBench [settings-binary [bare-binary [photo-binary]]] (default: beside this binary).
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -23,7 +24,6 @@
 #include <fstream>
 #include <functional>
 #include <string>
-#include <tuple>
 #include <vector>
 
 namespace {
@@ -101,21 +101,23 @@ double Median(std::vector<double> values) {
   return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-struct Pair {
-  Run settings, bare;
+// One run of each program, taken within a minute of each other.
+struct Round {
+  Run settings, bare, photo;
 };
 
-std::vector<double> Column(const std::vector<Pair>& pairs, Run Pair::*side, double Run::*field) {
+std::vector<double> Column(const std::vector<Round>& rounds, Run Round::*program, double Run::*field) {
   std::vector<double> values;
-  for (const Pair& pair : pairs) values.push_back(pair.*side.*field);
+  for (const Round& round : rounds) values.push_back(round.*program.*field);
   return values;
 }
 
-// One value for each pair, comparing Settings's field with the bare window's.
+// One value for each round, comparing Settings's field with the yardstick's.
 template <typename Compare>
-std::vector<double> WithinPairs(const std::vector<Pair>& pairs, double Run::*field, Compare compare) {
+std::vector<double> WithinRounds(const std::vector<Round>& rounds, Run Round::*yardstick, double Run::*field,
+                                 Compare compare) {
   std::vector<double> values;
-  for (const Pair& pair : pairs) values.push_back(compare(pair.settings.*field, pair.bare.*field));
+  for (const Round& round : rounds) values.push_back(compare(round.settings.*field, round.*yardstick.*field));
   return values;
 }
 
@@ -126,22 +128,24 @@ std::string LoadAverage() {
   return one + " " + five + " " + fifteen;
 }
 
-void Report(const char* scale, const std::vector<Pair>& pairs) {
-  std::printf("\nQT_SCALE_FACTOR=%s, offscreen, %zu pairs, medians%*s%14s%14s%14s\n", scale, pairs.size(), 2, "",
-              "Settings", "bare window", "paired diff.");
+void Report(const char* scale, const std::vector<Round>& rounds) {
+  std::printf("\nQT_SCALE_FACTOR=%s, offscreen, %zu rounds, medians\n", scale, rounds.size());
+  std::printf("%-44s%10s%10s%15s%12s%15s\n", "", "Settings", "bare", "Settings more", "with photo", "Settings more");
   const struct {
     const char* label;
     double Run::*field;
-  } rows[] = {{"whole process, exec -> exit after first paint (ms)", &Run::wallMs},
+  } rows[] = {{"whole process, exec -> exit after paint (ms)", &Run::wallMs},
               {"whole process, CPU user + sys (ms)", &Run::cpuMs},
               {"main() -> first paint (ms)", &Run::inMainMs},
               {"peak memory, max RSS (MiB)", &Run::maxRssMiB}};
   for (const auto& row : rows) {
-    const double settings = Median(Column(pairs, &Pair::settings, row.field));
-    const double bare = Median(Column(pairs, &Pair::bare, row.field));
-    std::printf("%-52s%14.1f%14.1f%+14.1f", row.label, settings, bare,
-                Median(WithinPairs(pairs, row.field, std::minus<>())));
-    if (row.field == &Run::cpuMs) std::printf("   x%.2f", Median(WithinPairs(pairs, row.field, std::divides<>())));
+    std::printf("%-44s%10.1f", row.label, Median(Column(rounds, &Round::settings, row.field)));
+    for (Run Round::*yardstick : {&Round::bare, &Round::photo}) {
+      std::printf("%*.1f", yardstick == &Round::bare ? 10 : 12, Median(Column(rounds, yardstick, row.field)));
+      if (row.field == &Run::cpuMs)
+        std::printf("%9s x%.2f", "", Median(WithinRounds(rounds, yardstick, row.field, std::divides<>())));
+      else std::printf("%+15.1f", Median(WithinRounds(rounds, yardstick, row.field, std::minus<>())));
+    }
     std::printf("\n");
   }
 }
@@ -152,34 +156,37 @@ int main(int argc, char** argv) {
   std::string here = argv[0];
   here = here.substr(0, here.find_last_of('/') + 1);
   const int runs = std::getenv("BENCH_RUNS") ? std::max(1, std::atoi(std::getenv("BENCH_RUNS"))) : 9;
-  const std::string settings = argc > 1 ? argv[1] : here + "SettingsFirstPaint";
-  const std::string bare = argc > 2 ? argv[2] : here + "BareWindow";
-  std::printf("Start-up to the first complete paint: Settings against a bare QMainWindow\n");
+  const struct {
+    const char* name;
+    std::string program;
+    Run Round::*run;
+  } programs[] = {{"Settings", argc > 1 ? argv[1] : here + "SettingsFirstPaint", &Round::settings},
+                  {"the bare window", argc > 2 ? argv[2] : here + "BareWindow", &Round::bare},
+                  {"the window with the photograph", argc > 3 ? argv[3] : here + "PhotoWindow", &Round::photo}};
+  constexpr int kPrograms = sizeof programs / sizeof programs[0];
+  std::printf("Start-up to the first complete paint: Settings against a bare QMainWindow, and against it\n");
+  std::printf("showing the photograph\n");
   std::printf("load average before: %s\n", LoadAverage().c_str());
   for (const char* scale : {"1", "2", "3"}) {
-    std::vector<Pair> pairs;
+    std::vector<Round> rounds;
     for (int i = 0; i < runs; ++i) {
-      Pair pair;
-      // Each goes first in every other pair, so that neither gains from what the other warmed.
-      if (i % 2 == 0) {
-        pair.settings = Measure(settings, scale);
-        pair.bare = Measure(bare, scale);
-      } else {
-        pair.bare = Measure(bare, scale);
-        pair.settings = Measure(settings, scale);
+      Round round;
+      // Each goes first in every third round, so that none gains from what another warmed.
+      for (int turn = 0; turn < kPrograms; ++turn) {
+        const auto& program = programs[(i + turn) % kPrograms];
+        round.*program.run = Measure(program.program, scale);
       }
-      for (const auto& [name, program, run] :
-           {std::tuple{"Settings", settings, pair.settings}, std::tuple{"the bare window", bare, pair.bare}}) {
-        if (run.ok) continue;
+      for (const auto& program : programs) {
+        if ((round.*program.run).ok) continue;
         std::printf(
             "%s (%s) gave no \"first-paint\" line within 10 s or failed: is it a build with the "
             "first-paint probe?\n",
-            name, program.c_str());
+            program.name, program.program.c_str());
         return 1;
       }
-      pairs.push_back(pair);
+      rounds.push_back(round);
     }
-    Report(scale, pairs);
+    Report(scale, rounds);
   }
   std::printf("\nload average after: %s\n", LoadAverage().c_str());
   return 0;

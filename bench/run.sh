@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the benchmarks in Release (tree build-bench) and runs them: first the start-up benchmark
-# (Settings against a bare QMainWindow, side by side), then every Google Benchmark in bench/.
-# BENCH_RUNS (default 9) sets the start-up pairs of runs per scale factor.
+# (Settings against a bare QMainWindow and that window showing the photograph, side by side),
+# then every Google Benchmark in bench/.
+# BENCH_RUNS (default 9) sets the start-up rounds (one run of each program) per scale factor.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 dir=${BENCH_BUILD_DIR:-$root/build-bench}
@@ -15,7 +16,7 @@ for source in "$root"/bench/*Bench.cpp; do
   name=$(basename "$source" .cpp)
   [ "$name" = StartupBench ] || benches+=("$name")
 done
-cmake --build "$dir" --target SettingsFirstPaint BareWindow StartupBench "${benches[@]}" -j "$(nproc)" >/dev/null
+cmake --build "$dir" --target SettingsFirstPaint BareWindow PhotoWindow StartupBench "${benches[@]}" -j "$(nproc)" >/dev/null
 echo
 "$dir/bin/StartupBench" || true
 for name in "${benches[@]}"; do

@@ -17,6 +17,7 @@
 #include "toolkit/Exceptions.h"
 #include "toolkit/Stream.h"
 #include "JpegMaker.h"
+#include "support/LibjpegDecode.h"
 
 namespace {
 
@@ -204,24 +205,8 @@ TEST(JPEGImageTest, ADecodingAheadIsTakenOnceByALoadOfTheSameBytes) {
   }
 }
 
-// libjpeg's own decode, with its own memory, as the reference for ours.
 QImage DecodedByLibjpeg(const std::string& jpeg) {
-  jpeg_decompress_struct info;
-  jpeg_error_mgr errors;
-  info.err = jpeg_std_error(&errors);
-  jpeg_create_decompress(&info);
-  jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(jpeg.data()), static_cast<unsigned long>(jpeg.size()));
-  jpeg_read_header(&info, TRUE);
-  info.out_color_space = JCS_EXT_BGRX;
-  jpeg_start_decompress(&info);
-  QImage image(static_cast<int>(info.output_width), static_cast<int>(info.output_height), QImage::Format_RGB32);
-  while (info.output_scanline < info.output_height) {
-    JSAMPROW row = image.scanLine(static_cast<int>(info.output_scanline));
-    jpeg_read_scanlines(&info, &row, 1);
-  }
-  jpeg_finish_decompress(&info);
-  jpeg_destroy_decompress(&info);
-  return image;
+  return DecodeWithLibjpeg(reinterpret_cast<const unsigned char*>(jpeg.data()), jpeg.size());
 }
 
 // The coefficient arrays and rows lie in memory of our own: every layout of blocks must come out
