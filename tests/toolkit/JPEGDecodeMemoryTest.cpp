@@ -1,15 +1,73 @@
-// A decode's memory on machines unlike this one: pages of 4, 16 and 64 KiB, either byte order.
+// A decode's memory: on this machine, where the kernel may back it with huge pages, and on
+// machines unlike this one: pages of 4, 16 and 64 KiB, either byte order.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QImage>
 #include <QtEndian>
 #include <cstddef>
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "toolkit/JPEGDecodeMemory.h"
 
+extern const unsigned char kBoardJpeg[];
+extern const unsigned kBoardJpegSize;
+
 namespace {
+
+// The photograph decoded into memory of the decode's own, as the program decodes it.
+QImage DecodedBoardPhotograph() {
+  jpeg_decompress_struct info;
+  jpeg_error_mgr errors;
+  JPEGDecodeMemory memory;
+  info.err = jpeg_std_error(&errors);
+  jpeg_create_decompress(&info);
+  jpeg_mem_src(&info, kBoardJpeg, kBoardJpegSize);
+  jpeg_read_header(&info, TRUE);
+  info.out_color_space = JPEGDecodeMemory::OutputColorSpace();
+  memory.Install(info);
+  jpeg_start_decompress(&info);
+  QImage image = memory.OutputImage();
+  while (!image.isNull() && info.output_scanline < info.output_height) {
+    JSAMPROW row = image.scanLine(static_cast<int>(info.output_scanline));
+    jpeg_read_scanlines(&info, &row, 1);
+  }
+  jpeg_finish_decompress(&info);
+  jpeg_destroy_decompress(&info);
+  return image;
+}
+
+// The flags of the mapping that holds address, as /proc/self/smaps writes them ("rd wr mr ...").
+std::string MappingFlags(const void* address) {
+  FILE* smaps = std::fopen("/proc/self/smaps", "r");
+  if (!smaps) return {};
+  const auto at = reinterpret_cast<std::uintptr_t>(address);
+  bool inside = false;
+  std::string flags;
+  char line[512];
+  while (flags.empty() && std::fgets(line, sizeof line, smaps)) {
+    unsigned long start = 0, end = 0;
+    if (std::sscanf(line, "%lx-%lx ", &start, &end) == 2) inside = start <= at && at < end;
+    else if (inside && std::strncmp(line, "VmFlags:", 8) == 0) flags = line + 8;
+  }
+  std::fclose(smaps);
+  return flags;
+}
+
+// Pins the decode's speed: fresh pages cost a process that has just started more than the
+// decoding itself, and a huge page comes in one fault where small ones come in hundreds.
+TEST(JPEGDecodeMemoryTest, TheRowsLieAtAHugePageInMemoryAdvisedForHugePages) {
+  if (access("/sys/kernel/mm/transparent_hugepage/enabled", R_OK) != 0 || access("/proc/self/smaps", R_OK) != 0)
+    GTEST_SKIP() << "this kernel has no transparent huge pages";
+  const QImage image = DecodedBoardPhotograph();
+  ASSERT_EQ(image.size(), QSize(600, 599));
+  EXPECT_EQ(reinterpret_cast<std::uintptr_t>(image.constBits()) % (2 * 1024 * 1024), 0u);
+  EXPECT_NE(MappingFlags(image.constBits()).find(" hg"), std::string::npos) << MappingFlags(image.constBits());
+}
 
 struct PlanCase {
   std::size_t page, imageBytes, arrayBytes;
