@@ -1,60 +1,34 @@
 #include "toolkit/AheadWork.h"
 
-#include <condition_variable>
-#include <deque>
 #include <mutex>
 #include <thread>
 #include <utility>
+#include <vector>
 
 namespace {
 
-class AheadWorker {
+// One thread each: the font configuration and the photograph take a few milliseconds apiece, and
+// queued behind each other the photograph was sometimes still decoding when the first paint
+// needed it, its coefficients then held beside the window's fresh image.
+class AheadThreads {
  public:
-  ~AheadWorker() {
-    {
-      std::lock_guard<std::mutex> lock(FMutex);
-      FStopping = true;
-      FQueue.clear();
-    }
-    FWake.notify_one();
-    if (FThread.joinable()) FThread.join();
+  ~AheadThreads() {
+    for (std::thread& thread : FThreads) thread.join();
   }
 
-  void Queue(std::function<void()> work) {
-    {
-      std::lock_guard<std::mutex> lock(FMutex);
-      FQueue.push_back(std::move(work));
-      // Started with the first work: a program that queues none has no thread.
-      if (!FThread.joinable()) FThread = std::thread([this] { Run(); });
-    }
-    FWake.notify_one();
+  void Start(std::function<void()> work) {
+    std::lock_guard<std::mutex> lock(FMutex);
+    FThreads.emplace_back(std::move(work));
   }
 
  private:
-  void Run() {
-    for (;;) {
-      std::function<void()> work;
-      {
-        std::unique_lock<std::mutex> lock(FMutex);
-        FWake.wait(lock, [this] { return FStopping || !FQueue.empty(); });
-        if (FStopping) return;
-        work = std::move(FQueue.front());
-        FQueue.pop_front();
-      }
-      work();
-    }
-  }
-
   std::mutex FMutex;
-  std::condition_variable FWake;
-  std::deque<std::function<void()>> FQueue;
-  bool FStopping = false;
-  std::thread FThread;
+  std::vector<std::thread> FThreads;
 };
 
 }  // namespace
 
 void RunAhead(std::function<void()> work) {
-  static AheadWorker worker;
-  worker.Queue(std::move(work));
+  static AheadThreads threads;
+  threads.Start(std::move(work));
 }

@@ -1,8 +1,8 @@
 #pragma once
 #include <functional>
 
-// Start-up work that needs no window: one worker thread runs it, in the order queued, while the
-// main thread builds the windows. Whoever needs a result waits for it where it is first used (a
-// packaged task's future, for instance). Work not yet started when the program ends is dropped;
-// work under way is finished first.
+// Start-up work that needs no window: each runs on a thread of its own from the moment it is
+// handed over, beside the other work and the main thread building the windows. Whoever needs a
+// result waits for it where it is first used (a packaged task's future, for instance). The
+// program's end waits for work still under way.
 void RunAhead(std::function<void()> work);

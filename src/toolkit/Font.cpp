@@ -30,7 +30,7 @@ void TFont::Assign(const TFont& other) {
 
 namespace {
 
-// The font configuration being read on the start-up worker, if it is.
+// The font configuration being read on a start-up thread, if it is.
 std::future<void>& FontConfigurationAhead() {
   static std::future<void> reading;
   return reading;
@@ -58,7 +58,7 @@ bool FamilyInstalled(const QString& family) {
 QString InstalledFamily(const std::string& name) {
   const QString family = QString::fromStdString(name);
   if (!qGuiApp) return family;  // no font database yet
-  // Qt would read the configuration a second time if it asked while the worker still reads it.
+  // Qt would read the configuration a second time if it asked while the start-up thread still reads it.
   if (FontConfigurationAhead().valid()) FontConfigurationAhead().get();
   static std::map<std::string, QString> resolved;
   auto known = resolved.find(name);

@@ -59,6 +59,6 @@ TFont MakeFont(const std::string& name, int points, TFontStyles style, TColor co
 // Maps the design's font names onto fonts the system has; called once at start-up.
 void InstallFontSubstitutions();
 
-// Starts reading the system's font configuration on the start-up worker, so that the first text
+// Starts reading the system's font configuration on a start-up thread, so that the first text
 // measured waits less for it. For the program's start, before the Qt application exists.
 void ReadFontConfigurationAhead();

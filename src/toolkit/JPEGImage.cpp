@@ -124,7 +124,7 @@ DecodedJPEG Decode(const void* data, std::size_t size, bool pixels) {
   return decoded;
 }
 
-// One stream decoded ahead on the start-up worker while the program starts up.
+// One stream decoded ahead on a start-up thread while the program starts up.
 struct DecodeAhead {
   const std::uint8_t* data = nullptr;
   std::size_t size = 0;

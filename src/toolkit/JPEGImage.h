@@ -35,8 +35,8 @@ class TJPEGImage : public TGraphic {
   bool FProgressive = false;
 };
 
-// Starts decoding a stream on the start-up worker; a later load of the same bytes checks the header
-// only and takes the worker's pixels when first drawn. The program does this with its photograph
+// Starts decoding a stream on a start-up thread; a later load of the same bytes checks the header
+// only and takes that thread's pixels when first drawn. The program does this with its photograph
 // as it starts.
 void DecodeJPEGAhead(const void* data, std::size_t size);
 
