@@ -101,7 +101,7 @@ double Median(std::vector<double> values) {
   return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-// One run of each program, taken within a minute of each other.
+// One run of each program, taken within a fraction of a second of each other.
 struct Round {
   Run settings, bare, photo;
 };
@@ -130,7 +130,7 @@ std::string LoadAverage() {
 
 void Report(const char* scale, const std::vector<Round>& rounds) {
   std::printf("\nQT_SCALE_FACTOR=%s, offscreen, %zu rounds, medians\n", scale, rounds.size());
-  std::printf("%-44s%10s%10s%15s%12s%15s\n", "", "Settings", "bare", "Settings more", "with photo", "Settings more");
+  std::printf("%-44s%10s%10s%15s%12s%15s\n", "", "A", "B", "A vs B", "C", "A vs C");
   const struct {
     const char* label;
     double Run::*field;
@@ -164,8 +164,9 @@ int main(int argc, char** argv) {
                   {"the bare window", argc > 2 ? argv[2] : here + "BareWindow", &Round::bare},
                   {"the window with the photograph", argc > 3 ? argv[3] : here + "PhotoWindow", &Round::photo}};
   constexpr int kPrograms = sizeof programs / sizeof programs[0];
-  std::printf("Start-up to the first complete paint: Settings against a bare QMainWindow, and against it\n");
-  std::printf("showing the photograph\n");
+  std::printf("Start-up to the first complete paint: A against B and C, the differences (or for CPU the ratios)\n");
+  std::printf("taken round by round\n");
+  for (int i = 0; i < kPrograms; ++i) std::printf("%c: %s\n", 'A' + i, programs[i].program.c_str());
   std::printf("load average before: %s\n", LoadAverage().c_str());
   for (const char* scale : {"1", "2", "3"}) {
     std::vector<Round> rounds;

@@ -1,5 +1,6 @@
 #include "support/LibjpegDecode.h"
 
+#include <QSysInfo>
 #include <cstdio>
 
 #include <jpeglib.h>

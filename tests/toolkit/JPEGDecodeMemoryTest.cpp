@@ -3,70 +3,59 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <QImage>
 #include <QtEndian>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <string>
+#include <map>
 #include <vector>
 
 #include "toolkit/JPEGDecodeMemory.h"
+#include "toolkit/JPEGImage.h"
 
 extern const unsigned char kBoardJpeg[];
 extern const unsigned kBoardJpegSize;
 
 namespace {
 
-// The photograph decoded into memory of the decode's own, as the program decodes it.
-QImage DecodedBoardPhotograph() {
-  jpeg_decompress_struct info;
-  jpeg_error_mgr errors;
-  JPEGDecodeMemory memory;
-  info.err = jpeg_std_error(&errors);
-  jpeg_create_decompress(&info);
-  jpeg_mem_src(&info, kBoardJpeg, kBoardJpegSize);
-  jpeg_read_header(&info, TRUE);
-  info.out_color_space = JPEGDecodeMemory::OutputColorSpace();
-  memory.Install(info);
-  jpeg_start_decompress(&info);
-  QImage image = memory.OutputImage();
-  while (!image.isNull() && info.output_scanline < info.output_height) {
-    JSAMPROW row = image.scanLine(static_cast<int>(info.output_scanline));
-    jpeg_read_scanlines(&info, &row, 1);
-  }
-  jpeg_finish_decompress(&info);
-  jpeg_destroy_decompress(&info);
-  return image;
-}
-
-// The flags of the mapping that holds address, as /proc/self/smaps writes them ("rd wr mr ...").
-std::string MappingFlags(const void* address) {
+// The mappings that carry the advice to back them with huge pages ("hg" among the flags that
+// /proc/self/smaps writes): where each starts, and its length.
+std::map<std::uintptr_t, std::size_t> HugePageAdvisedMappings() {
+  std::map<std::uintptr_t, std::size_t> advised;
   FILE* smaps = std::fopen("/proc/self/smaps", "r");
-  if (!smaps) return {};
-  const auto at = reinterpret_cast<std::uintptr_t>(address);
-  bool inside = false;
-  std::string flags;
+  if (!smaps) return advised;
+  unsigned long start = 0, end = 0;
   char line[512];
-  while (flags.empty() && std::fgets(line, sizeof line, smaps)) {
-    unsigned long start = 0, end = 0;
-    if (std::sscanf(line, "%lx-%lx ", &start, &end) == 2) inside = start <= at && at < end;
-    else if (inside && std::strncmp(line, "VmFlags:", 8) == 0) flags = line + 8;
+  while (std::fgets(line, sizeof line, smaps)) {
+    unsigned long first = 0, last = 0;
+    if (std::sscanf(line, "%lx-%lx ", &first, &last) == 2) {
+      start = first, end = last;
+    } else if (std::strncmp(line, "VmFlags:", 8) == 0 && std::strstr(line, " hg")) {
+      advised[start] = end - start;
+    }
   }
   std::fclose(smaps);
-  return flags;
+  return advised;
 }
 
 // Pins the decode's speed: fresh pages cost a process that has just started more than the
-// decoding itself, and a huge page comes in one fault where small ones come in hundreds.
-TEST(JPEGDecodeMemoryTest, TheRowsLieAtAHugePageInMemoryAdvisedForHugePages) {
+// decoding itself, and a huge page comes in one fault where small ones come in hundreds. What
+// stays mapped once the photograph is decoded is its rows.
+TEST(JPEGDecodeMemoryTest, ThePhotographsRowsLieAtAHugePageInMemoryAdvisedForHugePages) {
   if (access("/sys/kernel/mm/transparent_hugepage/enabled", R_OK) != 0 || access("/proc/self/smaps", R_OK) != 0)
     GTEST_SKIP() << "this kernel has no transparent huge pages";
-  const QImage image = DecodedBoardPhotograph();
-  ASSERT_EQ(image.size(), QSize(600, 599));
-  EXPECT_EQ(reinterpret_cast<std::uintptr_t>(image.constBits()) % (2 * 1024 * 1024), 0u);
-  EXPECT_NE(MappingFlags(image.constBits()).find(" hg"), std::string::npos) << MappingFlags(image.constBits());
+  const std::map<std::uintptr_t, std::size_t> before = HugePageAdvisedMappings();
+  TJPEGImage photograph;
+  photograph.LoadFromMemory(kBoardJpeg, kBoardJpegSize);
+  std::map<std::uintptr_t, std::size_t> added = HugePageAdvisedMappings();
+  for (const auto& mapping : before) added.erase(mapping.first);
+  ASSERT_EQ(added.size(), 1u) << "mappings advised for huge pages that the decode left";
+  const auto& [start, length] = *added.begin();
+  EXPECT_EQ(start % (2 * 1024 * 1024), 0u);
+  constexpr std::size_t kRows = 600 * 599 * 4;
+  EXPECT_GE(length, kRows);
+  EXPECT_LT(length, kRows + static_cast<std::size_t>(sysconf(_SC_PAGESIZE)) + 128);
 }
 
 struct PlanCase {
