@@ -8,7 +8,6 @@ Usage: paint_device.py TEST_BINARY DEVICE
   wayland             weston's headless compositor: Qt's shared-memory buffers
 The log of Qt's platform plug-in tells which images the windows had.
 """
-import shutil
 import subprocess
 import sys
 
@@ -47,21 +46,10 @@ def on_x11(binary, shared_memory):
 
 
 def on_wayland(binary):
-    environment = wayland.wayland_environment()
-    environment.update(QT_QPA_PLATFORM="wayland", QT_LOGGING_RULES="qt.qpa.wayland.backingstore.debug=true")
-    try:
-        weston = wayland.start_weston(environment)
-        try:
-            wayland.wait_for_weston(weston, environment)
-            return run_tests(binary, environment, ["qt.qpa.wayland.backingstore"], [])
-        finally:
-            weston.terminate()
-            try:
-                weston.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                weston.kill()
-    finally:
-        shutil.rmtree(environment["XDG_RUNTIME_DIR"], ignore_errors=True)
+    with wayland.weston_session() as session:
+        environment = dict(session, QT_QPA_PLATFORM="wayland",
+                           QT_LOGGING_RULES="qt.qpa.wayland.backingstore.debug=true")
+        return run_tests(binary, environment, ["qt.qpa.wayland.backingstore"], [])
 
 
 def main():

@@ -7,6 +7,7 @@ Usage: wayland.py PROGRAM OUTPUT_DIR SCENARIO
 The program must come up and paint its window (checked on weston's own screenshots) and must
 still be running, with nothing about a missing display or plug-in in its log.
 """
+import contextlib
 import os
 import shutil
 import signal
@@ -77,21 +78,49 @@ def wait_for_weston(weston, environment):
         time.sleep(0.1)
 
 
+@contextlib.contextmanager
+def weston_session():
+    """A Wayland-only session whose compositor takes clients; ended, and its runtime folder
+    removed, on leaving."""
+    environment = wayland_environment()
+    weston = start_weston(environment)
+    try:
+        wait_for_weston(weston, environment)
+        yield environment
+    finally:
+        weston.terminate()
+        try:
+            weston.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            weston.kill()
+            weston.wait()
+        shutil.rmtree(environment["XDG_RUNTIME_DIR"], ignore_errors=True)
+
+
 def main():
     program, output_dir, scenario = sys.argv[1], sys.argv[2], sys.argv[3]
     os.makedirs(output_dir, exist_ok=True)
-    environment = wayland_environment()
-    runtime = environment["XDG_RUNTIME_DIR"]
-    weston = start_weston(environment)
     log_path = os.path.join(output_dir, "wayland-%s.log" % scenario)
-    app = None
     try:
-        wait_for_weston(weston, environment)
-        app_environment = dict(environment)
-        if scenario == "chosen":
-            app_environment.update(QT_QPA_PLATFORM="wayland", DISPLAY=":987")
-        with open(log_path, "wb") as log:
-            app = subprocess.Popen([program], env=app_environment, stdout=log, stderr=log)
+        with weston_session() as environment:
+            show_and_check(program, environment, output_dir, scenario, log_path)
+    except RuntimeError as failure:
+        print("FAIL:", failure, "(log: %s)" % log_path)
+        return 1
+    print("PASS: the window painted on Wayland; screenshot wayland-%s.png" % scenario)
+    return 0
+
+
+def show_and_check(program, environment, output_dir, scenario, log_path):
+    """Starts the program in the session; raises RuntimeError unless it paints its board and runs
+    on without complaint."""
+    runtime = environment["XDG_RUNTIME_DIR"]
+    app_environment = dict(environment)
+    if scenario == "chosen":
+        app_environment.update(QT_QPA_PLATFORM="wayland", DISPLAY=":987")
+    with open(log_path, "wb") as log:
+        app = subprocess.Popen([program], env=app_environment, stdout=log, stderr=log)
+    try:
         shown = None
         deadline = time.time() + 20
         while time.time() < deadline and app.poll() is None:
@@ -110,18 +139,10 @@ def main():
                           if any(word in line for word in ("Could not", "could not", "Aborted", "abort"))]
         if complaints:
             raise RuntimeError("the program's log complains: " + "".join(complaints))
-    except RuntimeError as failure:
-        print("FAIL:", failure, "(log: %s)" % log_path)
-        return 1
     finally:
-        if app and app.poll() is None:
+        if app.poll() is None:
             app.send_signal(signal.SIGTERM)
             app.wait(timeout=10)
-        weston.terminate()
-        weston.wait(timeout=10)
-        shutil.rmtree(runtime, ignore_errors=True)
-    print("PASS: the window painted on Wayland; screenshot wayland-%s.png" % scenario)
-    return 0
 
 
 if __name__ == "__main__":
