@@ -2,6 +2,7 @@
 
 #include "BaseAddressText.h"
 #include "JumperWords.h"
+#include "SetupCtrls/SettingsSheet.h"
 #include "SetupCtrls/SupportForms.h"
 #include "toolkit/Application.h"
 
@@ -35,6 +36,10 @@ void TMainForm::DescribeJumpers() {
 }
 
 void TMainForm::Exit2Click(TObject*) { Close(); }
+
+void TMainForm::PrintSettings1Click(TObject*) { TSettingsSheet(BoardImage1, *SetSup).PrintByUser(this); }
+
+void TMainForm::CopySettings1Click(TObject*) { TSettingsSheet(BoardImage1, *SetSup).CopyToClipboard(); }
 
 void TMainForm::Howtousethisprogram1Click(TObject*) {
   if (SetSup->FHelpForm) SetSup->FHelpForm->Show();

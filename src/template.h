@@ -33,11 +33,14 @@ class TMainForm : public TForm {
   TLabel *Label13, *Label14;
   TComboBox* TriStateBox;
   TMainMenu* MainMenu1;
-  TMenuItem *File1, *Exit2, *Help1, *Howtousethisprogram1, *TechnicalSupport1;
+  TMenuItem *File1, *PrintSettings1, *CopySettings1, *Exit2, *Help1, *Howtousethisprogram1, *TechnicalSupport1;
   TSetupSupporter* SetSup;
 
   void FormActivate(TObject* Sender);
   void Exit2Click(TObject* Sender);
+  // The board's settings on paper or as a PDF, and as text on the clipboard.
+  void PrintSettings1Click(TObject* Sender);
+  void CopySettings1Click(TObject* Sender);
   void Howtousethisprogram1Click(TObject* Sender);
   void TechnicalSupport1Click(TObject* Sender);
   void BasePanelEnter(TObject* Sender);

@@ -203,6 +203,10 @@ void TMainForm::CreateComponents() {
   MainMenu1 = new TMainMenu(this);
   MainMenu1->SetName("MainMenu1");
   File1 = MakeMenuItem(this, MainMenu1->Items(), "File1", "&File");
+  PrintSettings1 = MakeMenuItem(this, File1, "PrintSettings1", "&Print Settings...");
+  PrintSettings1->SetShortCut(scCtrl | 'P');
+  CopySettings1 = MakeMenuItem(this, File1, "CopySettings1", "&Copy Settings");
+  MakeMenuItem(this, File1, "N1", "-");
   Exit2 = MakeMenuItem(this, File1, "Exit2", "&Exit");
   Exit2->SetShortCut(scCtrl | 'Q');
   Help1 = MakeMenuItem(this, MainMenu1->Items(), "Help1", "&Help");
@@ -234,6 +238,8 @@ void TMainForm::CreateComponents() {
 
 void TMainForm::BindEvents() {
   OnActivate = [this](TObject* s) { FormActivate(s); };
+  PrintSettings1->OnClick = [this](TObject* s) { PrintSettings1Click(s); };
+  CopySettings1->OnClick = [this](TObject* s) { CopySettings1Click(s); };
   Exit2->OnClick = [this](TObject* s) { Exit2Click(s); };
   Howtousethisprogram1->OnClick = [this](TObject* s) { Howtousethisprogram1Click(s); };
   TechnicalSupport1->OnClick = [this](TObject* s) { TechnicalSupport1Click(s); };

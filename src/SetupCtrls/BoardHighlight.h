@@ -72,6 +72,8 @@ class TBoardHighlight : public TGraphicControl {
   void DoneClick(TObject* Sender);
 
   void AddMenuEntry();
+  // Where the circle's entry stands in its menu; -1 while it has none.
+  int MenuEntryIndex() const;
   void CheckMenuEntry(bool checked);
   void MenuEntryClick(TObject* Sender);
   void PreviousClick(TObject* Sender);

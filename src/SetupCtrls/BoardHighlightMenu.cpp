@@ -100,6 +100,10 @@ void TBoardHighlight::AddMenuEntry() {
   if (!FTitle.empty()) top->Add(createEntry());
 }
 
+int TBoardHighlight::MenuEntryIndex() const {
+  return FMenu ? FindEntry(FMenu, TopCaption(FHighlightType), FTitle).index : -1;
+}
+
 void TBoardHighlight::CheckMenuEntry(bool checked) {
   // The circle shows itself pressed while its popup is pinned, as the entry shows its mark.
   AccessibleChanged();

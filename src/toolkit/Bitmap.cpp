@@ -54,11 +54,13 @@ TCanvas& TBitmap::Canvas() {
 
 void TBitmap::Draw(TCanvas& canvas, const TRect& rect) {
   if (Empty()) return;
-  if (rect.Width() == Width() && rect.Height() == Height()) {
+  if (canvas.Target() && rect.Width() == Width() && rect.Height() == Height()) {
     canvas.CopyRect(rect, Canvas(), Rect(0, 0, Width(), Height()));
     return;
   }
-  QPainter painter;
-  canvas.BeginPainter(painter);
-  painter.drawImage(QRect(rect.Left, rect.Top, rect.Width(), rect.Height()), *FImage);
+  canvas.Paint([&](QPainter& painter) {
+    // A bitmap's pixels are drawn exactly, also into a printed document, never re-encoded lossily.
+    painter.setRenderHint(QPainter::LosslessImageRendering);
+    painter.drawImage(QRect(rect.Left, rect.Top, rect.Width(), rect.Height()), *FImage);
+  });
 }

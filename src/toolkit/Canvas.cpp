@@ -48,13 +48,32 @@ void TCanvas::SetTarget(QImage* image, TPoint origin, TRect clip, int scale) {
   }
 }
 
-void TCanvas::BeginPainter(QPainter& painter) const {
-  painter.begin(FImage);
+void TCanvas::SetPainterTarget(QPainter* painter, TRect clip) {
+  FImage = nullptr;
+  FPainter = painter;
+  FOrigin = {0, 0};
+  FClip = clip;
+  FScale = 1;
+}
+
+void TCanvas::Paint(const std::function<void(QPainter&)>& draw) const {
+  const QRect clip(FClip.Left, FClip.Top, FClip.Width(), FClip.Height());
+  if (FPainter) {
+    FPainter->save();
+    FPainter->setClipRect(clip);
+    FPainter->translate(FOrigin.X, FOrigin.Y);
+    draw(*FPainter);
+    FPainter->restore();
+    return;
+  }
+  if (!FImage) return;
+  QPainter painter(FImage);
   // A painter on an image of several device pixels per pixel scales by that ratio already.
   const double scale = FScale / FImage->devicePixelRatio();
   painter.scale(scale, scale);
-  painter.setClipRect(QRect(FClip.Left, FClip.Top, FClip.Width(), FClip.Height()));
+  painter.setClipRect(clip);
   painter.translate(FOrigin.X, FOrigin.Y);
+  draw(painter);
 }
 
 void TCanvas::PutPixel(int x, int y, TColor rgb) { FillSpan(x, y, x + 1, y + 1, rgb); }
@@ -166,36 +185,49 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
 }
 
 void TCanvas::TextOut(int x, int y, const std::string& text) {
-  if (!FImage) return;
-  QPainter painter;
-  BeginPainter(painter);
-  QFont font = FFont.ToQFont();
-  painter.setFont(font);
-  QFontMetrics metrics(font);
-  if (FBrush.Style != bsClearBrush)
-    painter.fillRect(x, y, metrics.horizontalAdvance(QString::fromStdString(text)), metrics.height(),
-                     QColor(ToQRgb(FBrush.Color)));
-  painter.setPen(QColor(ToQRgb(FFont.Color())));
-  painter.drawText(x, y + metrics.ascent(), QString::fromStdString(text));
+  Paint([&](QPainter& painter) {
+    QFont font = FFont.ToQFont();
+    painter.setFont(font);
+    QFontMetrics metrics(font);
+    if (FBrush.Style != bsClearBrush)
+      painter.fillRect(x, y, metrics.horizontalAdvance(QString::fromStdString(text)), metrics.height(),
+                       QColor(ToQRgb(FBrush.Color)));
+    painter.setPen(QColor(ToQRgb(FFont.Color())));
+    painter.drawText(x, y + metrics.ascent(), QString::fromStdString(text));
+  });
 }
 
-void TCanvas::TextRect(const TRect& r, const std::string& text, TAlignment alignment) {
-  if (!FImage) return;
-  QPainter painter;
-  BeginPainter(painter);
-  painter.setFont(FFont.ToQFont());
-  painter.setPen(QColor(ToQRgb(FFont.Color())));
-  int flags = Qt::AlignTop | Qt::TextShowMnemonic |
-              (alignment == taCenter         ? Qt::AlignHCenter
-               : alignment == taRightJustify ? Qt::AlignRight
-                                             : Qt::AlignLeft);
-  painter.drawText(QRect(r.Left, r.Top, r.Width(), r.Height()), flags, QString::fromStdString(text));
+namespace {
+int WrapFlag(bool wordBreak) { return wordBreak ? Qt::TextWordWrap : 0; }
+}  // namespace
+
+void TCanvas::TextRect(const TRect& r, const std::string& text, TAlignment alignment, bool wordBreak) {
+  Paint([&](QPainter& painter) {
+    painter.setFont(FFont.ToQFont());
+    painter.setPen(QColor(ToQRgb(FFont.Color())));
+    int flags = Qt::AlignTop | Qt::TextShowMnemonic | WrapFlag(wordBreak) |
+                (alignment == taCenter         ? Qt::AlignHCenter
+                 : alignment == taRightJustify ? Qt::AlignRight
+                                               : Qt::AlignLeft);
+    painter.drawText(QRect(r.Left, r.Top, r.Width(), r.Height()), flags, QString::fromStdString(text));
+  });
 }
 
 int TCanvas::TextHeight(const std::string&) { return QFontMetrics(FFont.ToQFont()).height(); }
 
+int TCanvas::TextWidth(const std::string& text) { return TextExtent(text).cx; }
+
+TSize TCanvas::TextExtent(const std::string& text, int wrapWidth) {
+  const QFontMetrics metrics(FFont.ToQFont());
+  const QString string = QString::fromStdString(text);
+  if (wrapWidth <= 0) return {metrics.horizontalAdvance(string), metrics.height()};
+  const QRect box = metrics.boundingRect(QRect(0, 0, wrapWidth, 1 << 20),
+                                         Qt::AlignTop | Qt::AlignLeft | Qt::TextWordWrap, string);
+  return {box.width(), box.height()};
+}
+
 void TCanvas::StretchDraw(const TRect& r, TGraphic* graphic) {
-  if (FImage && graphic && !graphic->Empty()) graphic->Draw(*this, r);
+  if (HasTarget() && graphic && !graphic->Empty()) graphic->Draw(*this, r);
 }
 
 void TCanvas::Draw(int x, int y, TGraphic* graphic) {

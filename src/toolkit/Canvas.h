@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "toolkit/Colors.h"
@@ -27,6 +28,8 @@ struct TBrush {
 // coordinates are relative to its origin and drawing is clipped to its clip rectangle.
 // On a screen of several device pixels per pixel (the canvas's scale) the shapes keep their pixel
 // rules, each pixel a block of device pixels, while text and pictures use the finer grid.
+// A printer's canvas draws through the printer's painter instead, in its device pixels: text and
+// pictures only, since the shapes are the screen's pixels (draw them onto a bitmap and print that).
 class TCanvas {
  public:
   TPen& Pen() { return FPen; }
@@ -39,9 +42,14 @@ class TCanvas {
   void Ellipse(int x1, int y1, int x2, int y2);
   void FillRect(const TRect& r);
   void TextOut(int x, int y, const std::string& text);
-  // Draws text inside r with the given horizontal alignment, vertically at r's top.
-  void TextRect(const TRect& r, const std::string& text, TAlignment alignment);
+  // Draws text inside r with the given horizontal alignment, vertically at r's top; with
+  // wordBreak, broken into lines at spaces to fit r's width.
+  void TextRect(const TRect& r, const std::string& text, TAlignment alignment, bool wordBreak = false);
   int TextHeight(const std::string& text);
+  int TextWidth(const std::string& text);
+  // The size text takes in the canvas's font; with a wrap width, broken into lines as TextRect
+  // breaks it.
+  TSize TextExtent(const std::string& text, int wrapWidth = 0);
   void StretchDraw(const TRect& r, TGraphic* graphic);
   void Draw(int x, int y, TGraphic* graphic);
   // Plain source copy of src's rectangle to this canvas's rectangle of the same size.
@@ -50,11 +58,17 @@ class TCanvas {
   TColor Pixel(int x, int y) const;
   void SetPixel(int x, int y, TColor color);
 
-  bool HasTarget() const { return FImage != nullptr; }
+  bool HasTarget() const { return FImage != nullptr || FPainter != nullptr; }
   // The toolkit points a canvas at a buffer; a canvas without one draws nothing. The buffer has
   // scale x scale device pixels for each pixel; origin and clip are in pixels.
   void SetTarget(QImage* image, TPoint origin, TRect clip, int scale = 1);
-  void ClearTarget() { FImage = nullptr; }
+  // Points the canvas at a painter that stays open between drawings (a printer's page), in the
+  // painter's own coordinates, clipped to clip.
+  void SetPainterTarget(QPainter* painter, TRect clip);
+  void ClearTarget() {
+    FImage = nullptr;
+    FPainter = nullptr;
+  }
   QImage* Target() const { return FImage; }
   TPoint Origin() const { return FOrigin; }
   TRect ClipRect() const { return FClip; }
@@ -66,8 +80,9 @@ class TCanvas {
   std::uint8_t* PixelBlock(int x, int y);
   std::ptrdiff_t DeviceRowBytes() const;
   int Scale() const { return FScale; }
-  // Opens painter on the target in this canvas's coordinates: pixels, clipped, from the origin.
-  void BeginPainter(QPainter& painter) const;
+  // Runs draw with a painter on the target in this canvas's coordinates: pixels, clipped, from
+  // the origin. Nothing runs without a target.
+  void Paint(const std::function<void(QPainter&)>& draw) const;
 
  private:
   template <typename InsideTest>
@@ -77,6 +92,7 @@ class TCanvas {
   void FillSpan(int x1, int y1, int x2, int y2, TColor resolvedColor);
 
   QImage* FImage = nullptr;
+  QPainter* FPainter = nullptr;
   TPoint FOrigin;
   TRect FClip;
   int FScale = 1;

@@ -29,3 +29,6 @@ class EInvalidOperation : public Exception {
 class EReadError : public Exception {
   using Exception::Exception;
 };
+class EPrinter : public Exception {
+  using Exception::Exception;
+};

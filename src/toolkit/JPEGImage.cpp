@@ -177,15 +177,15 @@ const QImage* TJPEGImage::Pixels() {
 }
 
 void TJPEGImage::Draw(TCanvas& canvas, const TRect& rect) {
-  if (rect.Width() <= 0 || rect.Height() <= 0 || !canvas.Target()) return;
+  if (rect.Width() <= 0 || rect.Height() <= 0 || !canvas.HasTarget()) return;
   const QImage* image = Pixels();
   if (!image) return;
-  QPainter painter;
-  canvas.BeginPainter(painter);
   // Stretched, filtered, straight into the target (at its device pixels): no stretched copy to
   // keep, and repainting part of the picture costs only that part.
-  painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  painter.drawImage(QRect(rect.Left, rect.Top, rect.Width(), rect.Height()), *image);
+  canvas.Paint([&](QPainter& painter) {
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRect(rect.Left, rect.Top, rect.Width(), rect.Height()), *image);
+  });
 }
 
 void RegisterJPEGFormat() {

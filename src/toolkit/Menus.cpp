@@ -117,6 +117,7 @@ void TMenuItem::SyncAction() {
   if (!FAction) return;
   const QString text = QString::fromStdString(FCaption);
   FAction->setText(text);
+  FAction->setSeparator(FCaption == "-");
   if (FSubmenu) FSubmenu->setTitle(text);
   FAction->setEnabled(FEnabled);
   FAction->setShortcut(KeySequenceOf(FShortCut));

@@ -16,7 +16,8 @@ class QMenu;
 class QMenuBar;
 class TForm;
 
-// One item of a menu: a top-level menu of the menu bar, or an entry in one.
+// One item of a menu: a top-level menu of the menu bar, or an entry in one. An entry captioned
+// "-" is a separator line.
 class TMenuItem : public TComponent {
  public:
   explicit TMenuItem(TComponent* AOwner);

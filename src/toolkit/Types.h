@@ -31,6 +31,12 @@ struct TPoint {
   bool operator==(const TPoint& o) const { return X == o.X && Y == o.Y; }
 };
 
+struct TSize {
+  int cx = 0;
+  int cy = 0;
+  bool operator==(const TSize& o) const { return cx == o.cx && cy == o.cy; }
+};
+
 // Right and bottom are exclusive, as on the platform.
 struct TRect {
   int Left = 0;

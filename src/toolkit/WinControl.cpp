@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "toolkit/Bitmap.h"
 #include "toolkit/Form.h"
 #include "toolkit/GraphicControl.h"
 #include "toolkit/MouseTracker.h"
@@ -340,6 +341,12 @@ void TWinControl::PaintWindow(TCanvas& canvas) {
   canvas.Brush().Color = Color();
   canvas.Brush().Style = bsSolidBrush;
   canvas.FillRect(ClientRect());
+}
+
+void TWinControl::PaintTo(TBitmap& bitmap, const TRect& area, int scale) {
+  bitmap.SetScale(scale);
+  bitmap.SetSize(area.Width(), area.Height());
+  if (QImage* image = bitmap.Canvas().Target()) PaintTo(*image, area, {-area.Left, -area.Top}, scale);
 }
 
 void TWinControl::PaintTo(QImage& buffer, const TRect& dirty, TPoint origin, int scale) {

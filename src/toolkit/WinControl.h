@@ -6,6 +6,7 @@
 
 class QImage;
 class QWidget;
+class TBitmap;
 
 // A control with a window of its own (a Qt widget, its "peer", made when first needed). It holds
 // child controls: windowless ones in one z-ordered list, painted into its buffer, and windowed ones.
@@ -69,6 +70,9 @@ class TWinControl : public TControl {
   // coordinates); the client origin lands on origin in the buffer, which has scale x scale device
   // pixels for each pixel.
   void PaintTo(QImage& buffer, const TRect& dirty, TPoint origin = {0, 0}, int scale = 1);
+  // Paints the area (client coordinates) into bitmap, made its size with scale x scale device
+  // pixels for each pixel.
+  void PaintTo(TBitmap& bitmap, const TRect& area, int scale);
   // Runs a left-button click on the windowless child at a client point, or on this control.
   void ClickAt(TPoint clientPoint);
 

@@ -107,6 +107,7 @@ TEST_F(KeyboardTest, EnterInTheAddressFieldPressesNoButton) {
 
 // The entries show their keys beside their captions, as the menu draws them.
 TEST_F(KeyboardTest, TheMenuShowsTheKeys) {
+  EXPECT_EQ(form->PrintSettings1->Action()->shortcut().toString(QKeySequence::NativeText), "Ctrl+P");
   EXPECT_EQ(form->Exit2->Action()->shortcut().toString(QKeySequence::NativeText), "Ctrl+Q");
   EXPECT_EQ(form->Howtousethisprogram1->Action()->shortcut().toString(QKeySequence::NativeText), "F1");
 }

@@ -46,6 +46,10 @@ TEST_F(MenuTest, TheMenuBarListsEveryCircleUnderItsKind) {
   EXPECT_EQ(ItemsOf(form->MainMenu1->Items()),
             (std::vector<Item>{
                 {"&File", "File1"}, {"&Settings", "Settings1"}, {"&Options", "Options1"}, {"&Help", "Help1"}}));
+  EXPECT_EQ(ItemsOf(form->File1), (std::vector<Item>{{"&Print Settings...", "PrintSettings1"},
+                                                     {"&Copy Settings", "CopySettings1"},
+                                                     {"-", "N1"},
+                                                     {"&Exit", "Exit2"}}));
   EXPECT_EQ(ItemsOf(form->MainMenu1->Items()->Items(1)),
             (std::vector<Item>{{"&Base Address", "BaseAddress1"},
                                {"&IRQ Level", "IRQLevel1"},

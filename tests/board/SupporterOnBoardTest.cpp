@@ -25,7 +25,7 @@ TEST_F(BoardSupporterTest, TheHeaderNamesTheBoardAndNoCardsAreListed) {
   EXPECT_EQ(header->Parent(), form);
   EXPECT_EQ(header->Align(), alTop);
   EXPECT_EQ(form->SetSup->FPCIForm, nullptr);
-  EXPECT_EQ(form->File1->Count(), 1);
+  EXPECT_EQ(form->File1->Items(0), form->PrintSettings1) << "no installed-cards entry heads the File menu";
 }
 
 // The board form as it starts, with the help window still to come.

@@ -518,6 +518,69 @@ def irq_interrupt_buffer(s):
     check(near(jumper_pixel(image, client, (115, 16), (3, 9)), GRAY), "buffer jumper still on TST")
 
 
+def print_settings(s):
+    """File > Copy Settings puts the settings on the clipboard; File > Print Settings... (Ctrl+P)
+    prints them where the desktop's print dialog says, here a PDF file; Esc there prints nothing."""
+    s.dismiss_help()
+    s.choose_from_menu("s")
+    client = s.popup_client("Base Address")
+    s.click(client[0] + 24 + 30, client[1] + 60 + 10)
+    s.key("End", "BackSpace", "BackSpace", "BackSpace")
+    s.type("2a0")
+    s.press_done("Base Address")
+    s.choose_from_menu("s", downs=1)
+    client = s.popup_client("IRQ Level")
+    s.click(client[0] + 208 + 17, client[1] + 41 + 9)  # the jumper labelled 5
+    s.press_done("IRQ Level")
+    lines = ["MX-3348E Series Settings Program",
+             "Base Address: 2A0; Jumpers: A4 on, A5 off, A6 on, A7 off, A8 on, A9 off",
+             "IRQ Level: IRQ5; Jumpers: IRQ 5 on, all others off",
+             "Interrupt Enable Jumpers, Interrupt 0 Jumpers: Interrupts Enabled; Jumper: on IEN0",
+             "Interrupt Enable Jumpers, Interrupt 1 Jumpers: Interrupts Enabled; Jumper: on IEN1",
+             "I/O Buffer Jumper: I/O Buffers Gated (ADVANCED); Jumper: on TST"]
+    s.choose_from_menu("f", downs=1)
+    clipboard = wait_for(lambda: s.run("xclip", "-selection", "clipboard", "-o") or None, "the clipboard's text")
+    check(clipboard.splitlines() == lines, "the clipboard holds %r" % clipboard)
+
+    with tempfile.TemporaryDirectory(prefix="settings-print-") as folder:
+        print_sheet(s, os.path.join(folder, "settings.pdf"))
+
+
+def print_sheet(s, pdf):
+    """Cancels the print dialog, then prints the sheet into pdf through it."""
+    folder = os.path.dirname(pdf)
+    s.click(*s.empty_spot())
+    s.key("ctrl+p")
+    dialog = wait_for(lambda: s.window("Print"), "the print dialog")
+    wait_for(lambda: s.active_window() == dialog, "the print dialog to be active")
+    s.screenshot("print-dialog")
+    s.key("Escape")
+    wait_for(lambda: not s.window("Print"), "Esc to close the print dialog")
+    time.sleep(0.5)
+    check(not os.listdir(folder), "a cancelled print wrote %s" % os.listdir(folder))
+
+    s.choose_from_menu("f")
+    dialog = wait_for(lambda: s.window("Print"), "the print dialog from the menu")
+    wait_for(lambda: s.active_window() == dialog, "the print dialog to be active")
+    s.key("alt+f")  # the output file's box
+    s.key("ctrl+a")
+    s.type(pdf)
+    s.key("Return")
+    wait_for(lambda: not s.window("Print"), "Print to close the print dialog")
+    wait_for(lambda: os.path.exists(pdf) and "Pages:" in s.run("pdfinfo", pdf), "the PDF to be written", timeout=20)
+    check(re.search(r"Pages:\s+1\n", s.run("pdfinfo", pdf)), "the sheet is not one page")
+    printed = " ".join(s.run("pdftotext", "-layout", pdf, "-").split())
+    for phrase in ["MX-3348E Series Settings Program", "Base Address", "Base address (hexadecimal): 2A0",
+                   "Jumpers: A4 on, A5 off, A6 on, A7 off, A8 on, A9 off", "IRQ Level", "IRQ level: IRQ5",
+                   "Jumpers: IRQ 5 on, all others off", "Interrupt Enable Jumpers",
+                   "Interrupt 0 Jumpers: Interrupts Enabled", "Jumper: on IEN0",
+                   "Interrupt 1 Jumpers: Interrupts Enabled", "Jumper: on IEN1", "I/O Buffer Jumper",
+                   "I/O buffers: I/O Buffers Gated (ADVANCED)", "Jumper: on TST"]:
+        check(phrase in printed, "the printed sheet lacks %r: %s" % (phrase, printed))
+    s.run("pdftoppm", "-r", "60", "-png", "-singlefile", pdf, os.path.join(s.output, "sheet"))
+    check(s.window("Setup"), "the main window went away")
+
+
 def help_menu(s):
     s.dismiss_help()
     s.choose_from_menu("h")

@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <string>
+#include <vector>
+
+#include "SetupCtrls/PopupForm.h"
+#include "SetupCtrls/SettingsSheet.h"
+#include "support/BoardFormFixture.h"
+#include "support/MouseHarness.h"
+#include "toolkit/Clipboard.h"
+#include "toolkit/Printer.h"
+
+namespace {
+
+// What the user set, by typing the address and clicking the drawn jumpers.
+struct SheetCase {
+  const char* name;
+  const char* address;                // typed over the whole text; empty keeps 300
+  TTwoJumper* TMainForm::*irqJumper;  // clicked to close it; null keeps None
+  int in0Clicks, in1Clicks, bufferClicks;
+  const char* text;  // the sheet as text
+  // Where the printed drawings have caps (C) and where not (O), at the probes below: A4 to A9,
+  // the IRQ jumpers from 3 to 12, interrupt 1 and 0 at IEN and at INP, the buffer at TST and BEN.
+  const char* caps;
+};
+
+// Points of the page printed on A4 with 15 mm margins, at 150 dpi, on each jumper drawing: the
+// middle of each address and IRQ jumper, the end pins of each three-pin jumper.
+struct Probe {
+  int x, y;
+};
+const std::vector<std::vector<Probe>> kDrawingProbes = {
+    {{796, 209}, {796, 236}, {796, 264}, {796, 292}, {796, 319}, {796, 347}},
+    {{416, 724}, {416, 752}, {416, 779}, {416, 807}, {416, 834}, {416, 862}, {416, 889}},
+    {{664, 757}, {664, 810}},
+    {{731, 757}, {731, 810}},
+    {{260, 1031}, {310, 1031}}};
+
+// The cap's dark red, as against the grey of a jumper without one.
+bool IsCap(QRgb pixel) { return qRed(pixel) > 100 && qGreen(pixel) < 40 && qBlue(pixel) < 40; }
+
+class SettingsSheetTest : public BoardFormFixture, public ::testing::WithParamInterface<SheetCase> {
+ protected:
+  void Open(TBoardHighlight* circle) {
+    MouseHarness::MoveOnto(circle);
+    MouseHarness::Click();
+    ASSERT_TRUE(circle->Popup() && circle->Popup()->Visible());
+  }
+  void SetUpCase(const SheetCase& c) {
+    for (TBoardHighlight* circle :
+         {form->BaseHighlight, form->IRQHighlight, form->InterruptControlHighlight, form->BufferHighlight})
+      Open(circle);
+    if (*c.address) {
+      form->BaseEdit->SetSelStart(0);
+      form->BaseEdit->SetSelLength(3);
+      MouseHarness::TypeInto(form->BaseEdit, c.address);
+    }
+    if (c.irqJumper) MouseHarness::ClickOn(form->*c.irqJumper);
+    for (int i = 0; i < c.in0Clicks; ++i) MouseHarness::ClickOn(form->IN0Jumper);
+    for (int i = 0; i < c.in1Clicks; ++i) MouseHarness::ClickOn(form->IN1Jumper);
+    for (int i = 0; i < c.bufferClicks; ++i) MouseHarness::ClickOn(form->TriStateJumper);
+  }
+  // Prints the sheet into a PDF on an A4 page with 15 mm margins.
+  QString PrintToPdf() {
+    const QString path = folder.filePath("sheet.pdf");
+    TPrinter printer;
+    printer.SetFileName(path.toStdString());
+    printer.SetPageSize(210, 297, 15);
+    TSettingsSheet(form->BoardImage1, *form->SetSup).Print(printer);
+    return path;
+  }
+  static QString Run(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    EXPECT_TRUE(process.waitForFinished(30000)) << program.toStdString();
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+  }
+  QTemporaryDir folder;
+};
+
+TEST_P(SettingsSheetTest, TheSheetSaysEverySettingInWordsOnPaperAndOnTheClipboard) {
+  const SheetCase& c = GetParam();
+  SetUpCase(c);
+  TSettingsSheet sheet(form->BoardImage1, *form->SetSup);
+  EXPECT_EQ(sheet.Text(), c.text);
+  sheet.CopyToClipboard();
+  EXPECT_EQ(Clipboard().AsText(), c.text);
+
+  const QString pdf = PrintToPdf();
+  // The PDF's text, its lines joined as one, holds every line of the sheet's text but the field
+  // names that the page's section captions stand for.
+  const QString printed = Run("pdftotext", {"-layout", pdf, "-"}).simplified();
+  for (const TSheetSection& section : sheet.Sections()) {
+    EXPECT_TRUE(printed.contains(QString::fromStdString(section.Caption))) << section.Caption;
+    for (const TSheetField& field : section.Fields) {
+      const std::string line = field.Name + ": " + field.Value;
+      EXPECT_TRUE(printed.contains(QString::fromStdString(line).simplified())) << line << "\n"
+                                                                               << printed.toStdString();
+      EXPECT_TRUE(printed.contains(QString::fromStdString(field.Words))) << field.Words;
+    }
+  }
+  Run("pdftoppm", {"-r", "150", "-png", "-singlefile", pdf, folder.filePath("page")});
+  const QImage page(folder.filePath("page.png"));
+  ASSERT_EQ(page.size(), QSize(1240, 1755));
+  std::string caps;
+  for (const std::vector<Probe>& drawing : kDrawingProbes) {
+    if (!caps.empty()) caps += ' ';
+    for (const Probe& probe : drawing) caps += IsCap(page.pixel(probe.x, probe.y)) ? 'C' : 'O';
+  }
+  EXPECT_EQ(caps, c.caps);
+
+  // Kept for people to look at.
+  const QString kept = qEnvironmentVariable("SETTINGS_BUILD_DIR", QDir::currentPath()) + "/sheets";
+  QDir().mkpath(kept);
+  QFile::remove(kept + "/" + c.name + ".pdf");
+  QFile::copy(pdf, kept + "/" + c.name + ".pdf");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, SettingsSheetTest,
+    ::testing::Values(SheetCase{"Defaults", "", nullptr, 0, 0, 0,
+                                "MX-3348E Series Settings Program\n"
+                                "Base Address: 300; Jumpers: A4 on, A5 on, A6 on, A7 on, A8 off, A9 off\n"
+                                "IRQ Level: None; Jumpers: all off\n"
+                                "Interrupt Enable Jumpers, Interrupt 0 Jumpers: Interrupts Enabled; Jumper: on IEN0\n"
+                                "Interrupt Enable Jumpers, Interrupt 1 Jumpers: Interrupts Enabled; Jumper: on IEN1\n"
+                                "I/O Buffer Jumper: I/O Buffers Gated (ADVANCED); Jumper: on TST\n",
+                                "CCCCOO OOOOOOO CO CO CO"},
+                      SheetCase{"AddressTwoA0AndIRQFive", "2A0", &TMainForm::IRQ2, 0, 0, 0,
+                                "MX-3348E Series Settings Program\n"
+                                "Base Address: 2A0; Jumpers: A4 on, A5 off, A6 on, A7 off, A8 on, A9 off\n"
+                                "IRQ Level: IRQ5; Jumpers: IRQ 5 on, all others off\n"
+                                "Interrupt Enable Jumpers, Interrupt 0 Jumpers: Interrupts Enabled; Jumper: on IEN0\n"
+                                "Interrupt Enable Jumpers, Interrupt 1 Jumpers: Interrupts Enabled; Jumper: on IEN1\n"
+                                "I/O Buffer Jumper: I/O Buffers Gated (ADVANCED); Jumper: on TST\n",
+                                "COCOCO OOCOOOO CO CO CO"},
+                      SheetCase{"EveryOtherPosition", "3F0", &TMainForm::IRQ6, 1, 2, 1,
+                                "MX-3348E Series Settings Program\n"
+                                "Base Address: 3F0; Jumpers: A4 off, A5 off, A6 off, A7 off, A8 off, A9 off\n"
+                                "IRQ Level: IRQ12; Jumpers: IRQ 12 on, all others off\n"
+                                "Interrupt Enable Jumpers, Interrupt 0 Jumpers: Interrupts Gated; Jumper: on INP0\n"
+                                "Interrupt Enable Jumpers, Interrupt 1 Jumpers: Interrupts Disabled; Jumper: off\n"
+                                "I/O Buffer Jumper: I/O Buffers Enabled (RECOMMENDED); Jumper: on BEN\n",
+                                "OOOOOO OOOOOOC OO OC OC"}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+}  // namespace
