@@ -365,4 +365,30 @@ TEST_F(AccessibilityTest, WindowsAreAFrameAndDialogsAndNoComponentNameLeaks) {
   EXPECT_EQ(windows, 10);
 }
 
+// Orca reads an entry's key from the third part of its key binding, the shortcut.
+TEST_F(AccessibilityTest, MenuEntriesTellTheirNameLetterAndKey) {
+  struct Case {
+    TMenuItem* entry;
+    const char* name;
+    QAccessible::Role role;
+    QStringList binding;
+  };
+  TMenuItem* separator = static_cast<TMenuItem*>(form->FindComponent("N1"));
+  for (const Case& c :
+       {Case{form->PrintSettings1, "Print Settings...", QAccessible::MenuItem, {"p", "", "<Control>p"}},
+        Case{form->CopySettings1, "Copy Settings", QAccessible::MenuItem, {"c", "", ""}},
+        Case{separator, "", QAccessible::Separator, {}},
+        Case{form->Exit2, "Exit", QAccessible::MenuItem, {"e", "", "<Control>q"}},
+        Case{form->Howtousethisprogram1, "How to use this program", QAccessible::MenuItem, {"o", "", "F1"}}}) {
+    QAccessibleInterface* entry = QAccessible::queryAccessibleInterface(c.entry->Action());
+    ASSERT_NE(entry, nullptr) << c.name;
+    EXPECT_EQ(entry->text(QAccessible::Name), c.name);
+    EXPECT_EQ(entry->role(), c.role) << c.name;
+    QAccessibleActionInterface* actions = entry->actionInterface();
+    ASSERT_NE(actions, nullptr) << c.name;
+    const QStringList names = actions->actionNames();
+    EXPECT_EQ(names.isEmpty() ? QStringList() : actions->keyBindingsForAction(names.front()), c.binding) << c.name;
+  }
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""A listener who hears only Orca sets the base address and the IRQ, by keys alone.
+"""A listener who hears only Orca sets the base address and the IRQ, by keys alone, and finds
+the File menu's entries that print and copy the settings.
 
 Usage: orca.py PROGRAM OUTPUT_DIR
 It runs itself inside a private D-Bus session (dbus-run-session), starts its own Xvfb, openbox,
@@ -159,6 +160,11 @@ def main(program, output):
         step("Next", ["Tab", "Tab", "space"], [r"IRQ Level dialog"])
         step("IRQ box", ["Tab"], [r"IRQ level editable combo box", utterance("None"), utterance("Jumpers: all off")])
         step("IRQ 5", ["Down", "Down", "Down"], [utterance("IRQ5"), notice("Jumpers: IRQ 5 on, all others off")])
+        # The File menu's entries for the settings on paper and on the clipboard, with their keys.
+        step("Done", ["Tab", "Tab", "Tab", "space"], [r"Setup frame"])
+        step("File menu", ["alt+f"], [r"Print Settings\.\.\..*Ctrl\+P"])
+        step("Copy Settings", ["Down"], [r"Copy Settings"])
+        step("Close the menu", ["Escape"], [utterance("File")])
     finally:
         with open(os.path.join(output, "orca-speech.txt"), "w") as f:
             f.write("\n".join(listener.since(0)) + "\n")

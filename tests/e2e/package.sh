@@ -73,6 +73,11 @@ window=$(timeout 20 xdotool search --sync --onlyvisible --classname '^braxo-sett
 xprop -id "$window" WM_CLASS | grep -qF "\"$wm_class\"" || fail "WM_CLASS does not name $wm_class"
 sleep 1
 import -window root "$output/package-started.png"
+# Printing loads its part of the program from beside the installed command: Ctrl+P, in whichever
+# of the program's windows has the keyboard, opens the desktop's print dialog.
+xdotool key ctrl+p
+timeout 20 xdotool search --sync --onlyvisible --name '^Print$' >/dev/null ||
+  { import -window root "$output/package-print.png"; fail "Ctrl+P opened no print dialog"; }
 kill "$program"
 wait "$program" 2>/dev/null || true
 program=

@@ -2,9 +2,11 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
@@ -20,6 +22,7 @@
 #include "toolkit/qt/EditPeer.h"
 #include "toolkit/qt/FormWindow.h"
 #include "toolkit/qt/LineEditAccessible.h"
+#include "toolkit/qt/MenuEntryAccessible.h"
 #include "toolkit/qt/PeerRegistry.h"
 #include "toolkit/qt/SpokenNotice.h"
 
@@ -280,6 +283,8 @@ QAccessibleInterface* ToolkitFactory(const QString&, QObject* object) {
   if (auto* edit = dynamic_cast<EditPeer*>(object)) return new LineEditAccessible(edit);
   auto* field = qobject_cast<QLineEdit*>(object);
   if (field && qobject_cast<QComboBox*>(field->parentWidget())) return new LineEditAccessible(field);
+  auto* action = qobject_cast<QAction*>(object);
+  if (QMenu* menu = MenuEntryAccessible::MenuOf(action)) return new MenuEntryAccessible(action, menu);
   return nullptr;
 }
 
