@@ -5,6 +5,7 @@
 #include <QSignalBlocker>
 
 #include "toolkit/Application.h"
+#include "toolkit/qt/ComboPeer.h"
 #include "toolkit/qt/LineInput.h"
 
 TComboBox::TComboBox(TComponent* AOwner) : TWinControl(AOwner) {
@@ -16,8 +17,13 @@ TComboBox::TComboBox(TComponent* AOwner) : TWinControl(AOwner) {
 
 TComboBox::~TComboBox() { FItems.OnChange = nullptr; }
 
+void TComboBox::SetItemHeight(int value) {
+  FItemHeight = value;
+  if (FPeer) static_cast<ComboPeer*>(FPeer)->SetItemHeight(value);
+}
+
 QWidget* TComboBox::CreatePeer() {
-  auto* box = new QComboBox();
+  auto* box = new ComboPeer(FItemHeight);
   QObject::connect(box, &QComboBox::activated, [this](int index) { CallSafely(this, [&] { UserSelected(index); }); });
   return box;
 }

@@ -15,8 +15,9 @@ class TComboBox : public TWinControl {
   // -1 when nothing is selected, also when typed text matches no item.
   int ItemIndex() const { return FItemIndex; }
   void SetItemIndex(int value);
+  // The height of the list's rows.
   int ItemHeight() const { return FItemHeight; }
-  void SetItemHeight(int value) { FItemHeight = value; }
+  void SetItemHeight(int value);
   std::string Text() const override;
   void SetText(const std::string& value) override;
 

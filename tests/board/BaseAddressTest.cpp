@@ -137,11 +137,31 @@ TEST_F(BaseAddressTest, TextPastedIntoTheMiddleIsFilteredThere) {
   EXPECT_EQ(Jumpers(), "OOOOOO");
 }
 
-TEST_F(BaseAddressTest, ClipboardShortcutsTypeControlCharactersThatAreDiscarded) {
+// Shortcuts type control characters, as Ctrl+Backspace types DEL, and the key filter discards
+// them: what the line edit would do for them (paste, delete a word or the line) does not happen.
+// Backspace and Delete still delete a character.
+TEST_F(BaseAddressTest, ShortcutsTypeControlCharactersThatAreDiscarded) {
+  struct {
+    const char* name;
+    int caret;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char* text;
+  } cases[] = {{"Ctrl+V", 3, Qt::Key_V, Qt::ControlModifier, "2A0"},
+               {"Ctrl+Backspace", 3, Qt::Key_Backspace, Qt::ControlModifier, "2A0"},
+               {"Ctrl+Delete", 0, Qt::Key_Delete, Qt::ControlModifier, "2A0"},
+               {"Ctrl+U", 3, Qt::Key_U, Qt::ControlModifier, "2A0"},
+               {"Ctrl+K", 0, Qt::Key_K, Qt::ControlModifier, "2A0"},
+               {"Backspace", 3, Qt::Key_Backspace, Qt::NoModifier, "2A"},
+               {"Delete", 0, Qt::Key_Delete, Qt::NoModifier, "A0"}};
   QApplication::clipboard()->setText("123");
-  Edit()->setFocus();
-  QTest::keyClick(Edit(), Qt::Key_V, Qt::ControlModifier);
-  EXPECT_EQ(form->BaseEdit->Text(), "300");
+  for (const auto& c : cases) {
+    form->BaseEdit->SetText("2A0");
+    Edit()->setFocus();
+    Edit()->setCursorPosition(c.caret);
+    QTest::keyClick(Edit(), c.key, c.modifiers);
+    EXPECT_EQ(form->BaseEdit->Text(), c.text) << c.name;
+  }
 }
 
 TEST_F(BaseAddressTest, ClickingAJumperRewritesTheAddress) {

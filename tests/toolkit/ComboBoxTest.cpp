@@ -1,6 +1,8 @@
-// A combo box whose style changes while its window exists.
+// A combo box whose style changes while its window exists, and its list.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
@@ -48,6 +50,34 @@ TEST_F(ComboBoxTest, EachTypedKeyRaisesOneChangeAfterAnyStyleChange) {
     changes = 0;
     TypeA();
     EXPECT_EQ(changes, 1);
+  }
+}
+
+// Every box's list drops below it in rows of its item height, also where the style would open
+// a drop-down list over the box as a menu of rows of its own.
+TEST_F(ComboBoxTest, TheListDropsBelowTheBoxInRowsOfTheItemHeight) {
+  box->Items().Add("IRQ4");
+  box->Items().Add("IRQ5");
+  box->SetBounds(20, 30, 105, 21);
+  form->Show();
+  QApplication::setStyle("Fusion");  // a style that opens drop-down lists over the box
+  struct {
+    TComboBoxStyle style;
+    int itemHeight;
+  } cases[] = {{csDropDownList, 13}, {csDropDown, 13}, {csDropDownList, 20}, {csDropDown, 17}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE("style " + std::to_string(c.style) + ", item height " + std::to_string(c.itemHeight));
+    box->SetStyle(c.style);
+    box->SetItemHeight(c.itemHeight);
+    box->SetItemIndex(1);
+    auto* peer = static_cast<QComboBox*>(box->Handle());
+    peer->showPopup();
+    QAbstractItemView* list = peer->view();
+    ASSERT_TRUE(list->isVisible());
+    EXPECT_GE(list->window()->geometry().top(), peer->mapToGlobal(QPoint(0, peer->height() - 1)).y());
+    const QModelIndex first = list->model()->index(0, 0), second = list->model()->index(1, 0);
+    EXPECT_EQ(list->visualRect(second).top() - list->visualRect(first).top(), c.itemHeight);
+    peer->hidePopup();
   }
 }
 

@@ -8,6 +8,11 @@
 
 char TypedCharacter(const QKeyEvent* event) {
   const int key = event->key();
+  // The line edit's word and line deletions are keys of the character the platform's
+  // Ctrl+Backspace types (DEL): the key filter decides whether they delete.
+  for (const QKeySequence::StandardKey deletion : {QKeySequence::DeleteStartOfWord, QKeySequence::DeleteEndOfWord,
+                                                   QKeySequence::DeleteCompleteLine, QKeySequence::DeleteEndOfLine})
+    if (event->matches(deletion)) return 127;
   if (key == Qt::Key_Backspace) return 8;
   if (key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Return || key == Qt::Key_Enter ||
       key == Qt::Key_Escape)

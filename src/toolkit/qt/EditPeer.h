@@ -19,7 +19,7 @@ class EditPeer : public LineInput {
 };
 
 // The character a key event types, as the platform's character messages give it (control keys
-// give control characters), or 0 for keys that type nothing.
+// give control characters, word and line deletions DEL), or 0 for keys that type nothing.
 char TypedCharacter(const QKeyEvent* event);
 // A character of text as a typed character: Latin-1 as it is, others '?', 0 and 127 give 0.
 char CharacterOf(char16_t unicode);
