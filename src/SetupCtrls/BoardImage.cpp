@@ -45,11 +45,7 @@ void TBoardImage::SetTransparent(bool value) {
 void TBoardImage::HandlePictureChange() {
   const int pictureWidth = FPicture->Width(), pictureHeight = FPicture->Height();
   if (pictureWidth > 0 && pictureHeight > 0) {
-    try {
-      FAspectRatio = static_cast<double>(static_cast<long double>(pictureHeight) / pictureWidth);
-    } catch (const std::exception&) {
-      FAspectRatio = 1.0;
-    }
+    FAspectRatio = static_cast<double>(static_cast<long double>(pictureHeight) / pictureWidth);
     if (AutoSize()) SetBounds(Left(), Top(), pictureWidth, pictureHeight);
   }
   if (TGraphic* graphic = FPicture->Graphic()) {

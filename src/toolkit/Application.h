@@ -23,7 +23,6 @@ class TApplication : public TComponent {
     if (!FMainForm) FMainForm = reference;
   }
   TForm* MainForm() const { return FMainForm; }
-  void SetMainForm(TForm* form) { FMainForm = form; }
 
   // Shows the main form and runs the message loop until Terminate.
   void Run();

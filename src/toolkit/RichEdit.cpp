@@ -6,11 +6,7 @@
 #include "toolkit/Stream.h"
 #include "toolkit/qt/RtfReader.h"
 
-TRichEdit::TRichEdit(TComponent* AOwner) : TWinControl(AOwner), FDocument(new QTextDocument) {
-  SetBounds(0, 0, 185, 89);
-  SetColor(clWindow);
-  SetTabStop(true);
-}
+TRichEdit::TRichEdit(TComponent* AOwner) : TCustomMemo(AOwner, ssBoth), FDocument(new QTextDocument) {}
 
 TRichEdit::~TRichEdit() {
   if (FPeer) static_cast<QTextEdit*>(FPeer)->setDocument(nullptr);
@@ -28,28 +24,16 @@ std::string TRichEdit::PlainText() const { return FDocument->toPlainText().toStd
 QWidget* TRichEdit::CreatePeer() { return new QTextEdit(); }
 
 void TRichEdit::InitializePeer() {
-  TWinControl::InitializePeer();
-  auto* edit = static_cast<QTextEdit*>(FPeer);
-  edit->setDocument(FDocument);
-  edit->viewport()->setMouseTracking(true);
-  SetReadOnly(FReadOnly);
-  SetScrollBars(FScrollBars);
+  static_cast<QTextEdit*>(FPeer)->setDocument(FDocument);
+  TCustomMemo::InitializePeer();
   ColorChanged();
 }
 
-void TRichEdit::SetReadOnly(bool value) {
-  FReadOnly = value;
-  if (FPeer) static_cast<QTextEdit*>(FPeer)->setReadOnly(value);
-}
-
-void TRichEdit::SetScrollBars(TScrollStyle value) {
-  FScrollBars = value;
-  if (!FPeer) return;
+void TRichEdit::ApplyScrollBars() {
+  TCustomMemo::ApplyScrollBars();
   auto* edit = static_cast<QTextEdit*>(FPeer);
-  edit->setVerticalScrollBarPolicy(value == ssVertical || value == ssBoth ? Qt::ScrollBarAlwaysOn
-                                                                          : Qt::ScrollBarAlwaysOff);
-  edit->setHorizontalScrollBarPolicy(value == ssHorizontal || value == ssBoth ? Qt::ScrollBarAsNeeded
-                                                                              : Qt::ScrollBarAlwaysOff);
+  if (edit->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOn)
+    edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }
 
 void TRichEdit::ColorChanged() {

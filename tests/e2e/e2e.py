@@ -595,7 +595,7 @@ def exit_with_windows_open(s):
     wait_for(lambda: s.window("Base Address"), "the Base Address popup")
     s.choose_from_menu("h", downs=1)
     wait_for(lambda: s.window("Technical Support"), "the support window")
-    s.choose_from_menu("f")  # Exit
+    s.choose_from_menu("f", downs=2)  # Exit, below Print Settings, Copy Settings and a line
     code = s.app.wait(10)
     check(code == 0, "the program ended with code %s" % code)
 
