@@ -20,7 +20,7 @@ TSetupSupporter::TSetupSupporter(TComponent* AOwner) : TComponent(AOwner) {
 TSetupSupporter::~TSetupSupporter() {
   FCalibrating = false;
   FShowHelpPending = false;
-  KillTimer(FTimerWindow, 1);
+  KillTimer(FTimerWindow, kSupporterTimer);
   DeallocateHWnd(FTimerWindow);
 }
 
@@ -59,13 +59,9 @@ void TSetupSupporter::BuildHeaderLabel() {
 }
 
 void TSetupSupporter::BuildHelpForm() {
-  TForm* mainForm = Application->MainForm();
-  auto* help = new THelpForm(mainForm);
+  auto* help = MakeSupporterWindow<THelpForm>(Application->MainForm(), "HelpForm",
+                                              "Instructions for Settings utility", poMainFormCenter);
   FHelpForm = help;
-  help->SetName("HelpForm");
-  help->SetCaption("Instructions for Settings utility");
-  help->SetFormStyle(fsStayOnTop);
-  help->SetPosition(poMainFormCenter);
 
   help->HelpLabel = PlaceOn<TLabel>(help, "HelpLabel", Bounds(0, 0, 65, 17));
   help->HelpLabel->SetAlign(alTop);
@@ -100,13 +96,9 @@ void TSetupSupporter::BuildHelpForm() {
 }
 
 void TSetupSupporter::BuildTechForm() {
-  TForm* mainForm = Application->MainForm();
-  auto* tech = new TTechForm(mainForm);
+  auto* tech = MakeSupporterWindow<TTechForm>(Application->MainForm(), "TechForm", "Technical Support",
+                                              poDefaultPosOnly);
   FTechForm = tech;
-  tech->SetName("TechForm");
-  tech->SetCaption("Technical Support");
-  tech->SetFormStyle(fsStayOnTop);
-  tech->SetPosition(poDefaultPosOnly);
 
   tech->TechMemo = PlaceTextMemo(tech, "TechMemo");
   tech->TechMemo->SetText(SupportText());
@@ -129,8 +121,8 @@ void TSetupSupporter::HideParentForm(TObject* Sender) {
 }
 
 void TSetupSupporter::UpdateTimer() {
-  KillTimer(FTimerWindow, 1);
-  if ((FCalibrating || FShowHelpPending) && SetTimer(FTimerWindow, 1, 100) == 0)
+  KillTimer(FTimerWindow, kSupporterTimer);
+  if ((FCalibrating || FShowHelpPending) && SetTimer(FTimerWindow, kSupporterTimer, kSupporterTimerPeriod) == 0)
     throw EOutOfResources("Not enough timers available");
 }
 

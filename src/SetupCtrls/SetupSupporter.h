@@ -27,6 +27,10 @@ struct TChannelControlRefs {
   std::function<TControl*()> HideRef;
 };
 
+// The supporter's one timer, on its hidden window, and its period in milliseconds.
+constexpr unsigned kSupporterTimer = 1;
+constexpr unsigned kSupporterTimerPeriod = 100;
+
 // The help window's size factor for a screen of that many pixels: larger screens get a
 // proportionally larger window, smaller ones keep the fitted size.
 double HelpWindowScale(int screenWidth, int screenHeight);
@@ -94,6 +98,12 @@ class TSetupSupporter : public TComponent {
   bool BuildInstalledCards();
   void SetHeaderText(bool found);
   void CalibrationPass();
+  // Gives the registered buttons their caption and click handler, when ChangeButtons is on.
+  void SetChannelButtons(const std::string& caption, const TNotifyEvent& onClick);
+  // The installed-cards window's File menu entry, the window, and the cards it lists.
+  void AddInstalledCardsEntry();
+  void BuildPCIForm();
+  bool ListInstalledCards();
 
   bool FShowHelpPending = false;
   bool FCalibrating = false;

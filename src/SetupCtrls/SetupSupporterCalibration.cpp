@@ -17,27 +17,23 @@ void TSetupSupporter::SetCalibrating(bool value) {
   UpdateTimer();
 }
 
-void TSetupSupporter::StartCalibration() {
-  if (ChangeButtons) {
-    for (const TChannelControlRefs& refs : FChannelControls) {
-      if (TControl* button = refs.ButtonRef()) {
-        button->OnClick = OnStopButtonClick;
-        button->SetCaption("Stop");
-      }
+void TSetupSupporter::SetChannelButtons(const std::string& caption, const TNotifyEvent& onClick) {
+  if (!ChangeButtons) return;
+  for (const TChannelControlRefs& refs : FChannelControls) {
+    if (TControl* button = refs.ButtonRef()) {
+      button->OnClick = onClick;
+      button->SetCaption(caption);
     }
   }
+}
+
+void TSetupSupporter::StartCalibration() {
+  SetChannelButtons("Stop", OnStopButtonClick);
   SetCalibrating(true);
 }
 
 void TSetupSupporter::StopCalibration() {
-  if (ChangeButtons) {
-    for (const TChannelControlRefs& refs : FChannelControls) {
-      if (TControl* button = refs.ButtonRef()) {
-        button->OnClick = OnStartButtonClick;
-        button->SetCaption("Start");
-      }
-    }
-  }
+  SetChannelButtons("Start", OnStartButtonClick);
   SetCalibrating(false);
 }
 

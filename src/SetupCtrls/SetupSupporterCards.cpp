@@ -14,31 +14,34 @@ constexpr int kMostCardsListed = 256;
 }  // namespace
 
 bool TSetupSupporter::BuildInstalledCards() {
-  TForm* mainForm = Application->MainForm();
-  const std::string name = CardName();
-  if (TMainMenu* menu = mainForm->Menu()) {
-    TMenuItem* bar = menu->Items();
-    for (int i = 0; i < bar->Count(); ++i) {
-      TMenuItem* file = bar->Items(i);
-      if (file->Caption() != "&File") continue;
-      auto* entry = new TMenuItem(file);
-      entry->SetName("DisplayPCI");
-      entry->SetCaption("Display " + name + " Cards Installed");
-      entry->OnClick = [this](TObject* sender) { ShowPCIForm(sender); };
-      file->Insert(0, entry);
-      break;
-    }
-  }
+  AddInstalledCardsEntry();
+  BuildPCIForm();
+  return ListInstalledCards();
+}
 
-  auto* window = new TPCIForm(mainForm);
+void TSetupSupporter::AddInstalledCardsEntry() {
+  TMainMenu* menu = Application->MainForm()->Menu();
+  if (!menu) return;
+  TMenuItem* bar = menu->Items();
+  for (int i = 0; i < bar->Count(); ++i) {
+    TMenuItem* file = bar->Items(i);
+    if (file->Caption() != "&File") continue;
+    auto* entry = new TMenuItem(file);
+    entry->SetName("DisplayPCI");
+    entry->SetCaption("Display " + CardName() + " Cards Installed");
+    entry->OnClick = [this](TObject* sender) { ShowPCIForm(sender); };
+    file->Insert(0, entry);
+    return;
+  }
+}
+
+void TSetupSupporter::BuildPCIForm() {
+  auto* window = MakeSupporterWindow<TPCIForm>(Application->MainForm(), "PCIForm", CardName() + " Cards installed",
+                                               poDefaultPosOnly);
   FPCIForm = window;
   // The Close button is placed by the width the window has as created, before the window system
   // adds a frame to it.
   const int widthAsCreated = window->Width();
-  window->SetName("PCIForm");
-  window->SetCaption(name + " Cards installed");
-  window->SetFormStyle(fsStayOnTop);
-  window->SetPosition(poDefaultPosOnly);
   window->Show();
 
   window->PCIMemo = PlaceTextMemo(window, "PCIMemo");
@@ -48,24 +51,27 @@ bool TSetupSupporter::BuildInstalledCards() {
                                          [this](TObject* sender) { HideParentForm(sender); });
   // Unlike the support window's, this button keeps its place after the fitting.
   FitAroundMemoAndButton(window, window->PCIMemo, window->CloseButton);
+}
 
+bool TSetupSupporter::ListInstalledCards() {
+  TMemo* memo = FPCIForm->PCIMemo;
   BindDriver();
   bool found = false;
   int count = 0;
   if (GetNumCards) count = GetNumCards();
   if (count > 0) {
-    window->PCIMemo->Lines().Clear();
+    memo->Lines().Clear();
     for (int i = 0; i < std::min(count, kMostCardsListed); ++i) {
       const std::string line = Raise(OnGetCardString, this, i);
       if (line.empty()) continue;
-      window->PCIMemo->Lines().Add(line);
+      memo->Lines().Add(line);
       found = true;
     }
   }
-  if (!found) window->PCIMemo->SetText("No Card Found");
+  if (!found) memo->SetText("No Card Found");
   if (count > kMostCardsListed)
-    window->PCIMemo->Lines().Add("Only the first " + std::to_string(kMostCardsListed) + " of " +
-                                 std::to_string(count) + " cards are listed.");
+    memo->Lines().Add("Only the first " + std::to_string(kMostCardsListed) + " of " + std::to_string(count) +
+                      " cards are listed.");
   return found;
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "toolkit/Button.h"
 #include "toolkit/Form.h"
 #include "toolkit/Label.h"
@@ -13,6 +15,17 @@ T* PlaceOn(TForm* window, const char* name, TRect bounds) {
   control->SetName(name);
   control->SetBounds(bounds.Left, bounds.Top, bounds.Width(), bounds.Height());
   return control;
+}
+// A window of owner's as the supporter makes its windows: named, captioned, staying on top and
+// placed by position.
+template <typename Window>
+Window* MakeSupporterWindow(TComponent* owner, const char* name, const std::string& caption, TPosition position) {
+  auto* window = new Window(owner);
+  window->SetName(name);
+  window->SetCaption(caption);
+  window->SetFormStyle(fsStayOnTop);
+  window->SetPosition(position);
+  return window;
 }
 // The read-only text memo of the support and installed-cards windows.
 TMemo* PlaceTextMemo(TForm* window, const char* name);

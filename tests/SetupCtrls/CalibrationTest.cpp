@@ -180,7 +180,7 @@ TEST_F(CalibrationTest, WithoutRegisteredControlsTheEventsStillRun) {
   bare->OnGetCalibString = sup->OnGetCalibString;
   nextAnswer = IDCANCEL;
   bare->StartCalibration();
-  SendMessage(bare->TimerWindow(), WM_TIMER, 1, 0);
+  SendMessage(bare->TimerWindow(), WM_TIMER, kSupporterTimer, 0);
   EXPECT_EQ(passes, 1);
   EXPECT_EQ(flagsSeen.size(), 2u);
   EXPECT_EQ(boxes.size(), 1u);

@@ -32,7 +32,7 @@ void SupporterFixture::TearDown() {
 }
 
 void SupporterFixture::Tick() {
-  SendMessage(sup->TimerWindow(), WM_TIMER, 1, 0);
+  SendMessage(sup->TimerWindow(), WM_TIMER, kSupporterTimer, 0);
   MouseHarness::Settle();
 }
 

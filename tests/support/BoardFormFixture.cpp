@@ -38,6 +38,6 @@ void BoardFormFixture::TearDown() {
 void BoardFormFixture::Settle() { MouseHarness::Settle(); }
 
 void BoardFormFixture::Tick() {
-  SendMessage(form->SetSup->TimerWindow(), WM_TIMER, 1, 0);
+  SendMessage(form->SetSup->TimerWindow(), WM_TIMER, kSupporterTimer, 0);
   Settle();
 }
