@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Sourced: starts Xvfb with openbox on a free display number and exports DISPLAY.
-# stop_virtual_display ends both.
+# stop_virtual_display ends both; begin_test_session and end_test_session frame a test script.
 start_virtual_display() {
   local number
   for number in $(seq 90 199); do
@@ -17,4 +17,16 @@ start_virtual_display() {
 stop_virtual_display() {
   kill "${OPENBOX_PID:-}" "${XVFB_PID:-}" 2>/dev/null || true
   wait "${OPENBOX_PID:-}" "${XVFB_PID:-}" 2>/dev/null || true
+}
+
+# A test script's session: a scratch folder ($work) and the program the script starts in the
+# background ($program, its process id), both ended with the display by end_test_session.
+begin_test_session() {
+  work=$(mktemp -d)
+  program=
+}
+end_test_session() {
+  [ -n "$program" ] && kill "$program" 2>/dev/null
+  stop_virtual_display
+  rm -rf "$work"
 }

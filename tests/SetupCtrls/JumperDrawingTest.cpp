@@ -97,9 +97,7 @@ TEST(JumperDrawing, TurnsTheDrawingByOrientation) {
   for (const TurnCase& c : cases) {
     SCOPED_TRACE(c.name);
     Scene scene;
-    auto* drawing = scene.Add<CoordinateDrawing>(5, 7);
-    drawing->SetOrientation(c.orientation);
-    drawing->SetBounds(5, 7, c.width, c.height);
+    auto* drawing = scene.AddTurned<CoordinateDrawing>(5, 7, c.orientation, c.width, c.height);
 
     const QImage image = scene.Paint();
 

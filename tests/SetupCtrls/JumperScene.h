@@ -3,7 +3,11 @@
 #include <QApplication>
 #include <QImage>
 #include <memory>
+#include <vector>
 
+#include <gtest/gtest.h>
+
+#include "SetupCtrls/JumperDrawing.h"
 #include "SetupCtrls/RadioPanel.h"
 #include "toolkit/Form.h"
 
@@ -64,6 +68,15 @@ class Scene {
     return control;
   }
 
+  // A drawing of type T on the panel at (left, top), turned to orientation and sized as given.
+  template <typename T>
+  T* AddTurned(int left, int top, TOrientationType orientation, int width, int height) {
+    T* drawing = Add<T>(left, top);
+    drawing->SetOrientation(orientation);
+    drawing->SetBounds(left, top, width, height);
+    return drawing;
+  }
+
   // Paints parent (by default the panel) with its jumpers into a fresh image.
   QImage Paint(TWinControl* parent = nullptr) {
     if (!parent) parent = FPanel;
@@ -96,5 +109,11 @@ struct Probe {
   TColor color;
   const char* what;
 };
+
+// Expects each probe's colour where the drawing painted it.
+inline void ExpectProbes(const QImage& image, const TControl& drawing, const std::vector<Probe>& probes) {
+  for (const Probe& p : probes)
+    EXPECT_EQ(PixelAt(image, drawing, p.x, p.y), p.color) << p.what << " at (" << p.x << ", " << p.y << ")";
+}
 
 }  // namespace jumper_scene

@@ -9,14 +9,7 @@
 
 using namespace jumper_scene;
 
-namespace {
-
-void ExpectProbes(const QImage& image, const TControl& jumper, const std::vector<Probe>& probes) {
-  for (const Probe& p : probes)
-    EXPECT_EQ(PixelAt(image, jumper, p.x, p.y), p.color) << p.what << " at (" << p.x << ", " << p.y << ")";
-}
-
-}  // namespace
+namespace {}  // namespace
 
 TEST(ThreeJumper, DrawsEveryStateToThePixel) {
   // 43 x 18: strip RoundRect(1, 1, 42, 17), pins centred at x 10, 21 and 33 on row 9, radius 3.

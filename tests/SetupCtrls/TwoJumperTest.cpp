@@ -166,10 +166,7 @@ TEST(TwoJumper, DrawsEveryLookToThePixel) {
     jumper->SetPinColor(c.pin);
     jumper->SetJumperColor(c.jumper);
 
-    const QImage image = scene.Paint();
-
-    for (const Probe& p : c.probes)
-      EXPECT_EQ(PixelAt(image, *jumper, p.x, p.y), p.color) << p.what << " at (" << p.x << ", " << p.y << ")";
+    ExpectProbes(scene.Paint(), *jumper, c.probes);
   }
 }
 
@@ -253,14 +250,8 @@ TEST(TwoJumper, TurnedJumperShowsTheHorizontalDrawingTurned) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Scene scene;
-    auto* jumper = scene.Add<TTwoJumper>(3, 3);
-    jumper->SetOrientation(c.orientation);
-    jumper->SetBounds(3, 3, c.width, c.height);
-
-    const QImage image = scene.Paint();
-
-    for (const Probe& p : c.probes)
-      EXPECT_EQ(PixelAt(image, *jumper, p.x, p.y), p.color) << p.what << " at (" << p.x << ", " << p.y << ")";
+    auto* jumper = scene.AddTurned<TTwoJumper>(3, 3, c.orientation, c.width, c.height);
+    ExpectProbes(scene.Paint(), *jumper, c.probes);
   }
 }
 

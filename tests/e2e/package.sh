@@ -14,17 +14,14 @@ if dpkg-query -W -f='${Status}' braxo-settings 2>/dev/null | grep -q 'ok install
   echo "SKIP: braxo-settings is installed on this machine already"; exit 77
 fi
 
-work=$(mktemp -d)
-program=
 # shellcheck source=../../scripts/virtual-display.sh
 source "$root/scripts/virtual-display.sh"
+begin_test_session
 cleanup() {
-  [ -n "$program" ] && kill "$program" 2>/dev/null
-  stop_virtual_display
+  end_test_session
   if dpkg-query -W braxo-settings >/dev/null 2>&1; then
     DEBIAN_FRONTEND=noninteractive "${apt[@]}" purge braxo-settings >/dev/null
   fi
-  rm -rf "$work"
 }
 trap cleanup EXIT
 fail() { echo "FAIL: $*"; exit 1; }

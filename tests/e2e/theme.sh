@@ -4,18 +4,12 @@
 # menu bar, light or dark as the theme is, so that nothing looks patchy.
 # Usage: theme.sh PROGRAM OUTPUT_DIR light|dark
 set -euo pipefail
-program=$1 output=$2 theme=$3
+settings=$1 output=$2 theme=$3
 root=$(cd "$(dirname "$0")/../.." && pwd)
-work=$(mktemp -d)
-app=
 # shellcheck source=../../scripts/virtual-display.sh
 source "$root/scripts/virtual-display.sh"
-cleanup() {
-  [ -n "$app" ] && kill "$app" 2>/dev/null
-  stop_virtual_display
-  rm -rf "$work"
-}
-trap cleanup EXIT
+begin_test_session
+trap end_test_session EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 mkdir -p "$output"
 
@@ -28,8 +22,8 @@ if [ "$theme" = dark ]; then
 fi
 
 start_virtual_display
-env "${environment[@]}" "$program" >"$work/program.log" 2>&1 &
-app=$!
+env "${environment[@]}" "$settings" >"$work/program.log" 2>&1 &
+program=$!
 help=$(timeout 20 xdotool search --sync --onlyvisible --name '^Instructions for Settings utility$' | head -1) ||
   fail "the help window did not show"
 main=$(xdotool search --onlyvisible --name '^Setup$' | head -1)
