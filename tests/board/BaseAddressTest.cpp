@@ -33,12 +33,13 @@ class BaseAddressTest : public BoardFormFixture {
 TEST_F(BaseAddressTest, TheColumnStartsAtThreeHundredAndIsBuiltOnce) {
   EXPECT_EQ(form->BaseEdit->Text(), "300");
   EXPECT_EQ(Jumpers(), "CCCCOO");
+  const int tops[] = {7, 24, 41, 58, 75, 92};
   for (int bit = 4; bit <= 9; ++bit) {
     TTwoJumper* jumper = AddressJumpers[bit - 4];
     EXPECT_EQ(jumper->Tag(), bit);
     EXPECT_EQ(jumper->Parent(), form->BasePanel);
     EXPECT_EQ(jumper->Left(), 100);
-    EXPECT_EQ(jumper->Top(), 17 * (bit - 5) + 24);
+    EXPECT_EQ(jumper->Top(), tops[bit - 4]);
     EXPECT_EQ(AddressLabels[bit - 4]->Caption(), "A" + std::to_string(bit));
     EXPECT_TRUE(AddressLabels[bit - 4]->Font().Style() & fsBold);
   }

@@ -148,7 +148,10 @@ TEST_F(PopupGeometryTest, AWiderAndTallerWindowGrowsTheMemoAndMovesTheButtons) {
   EXPECT_EQ(popup->PopupStatus->BoundsRect(), Bounds(0, 343, 294, 19));
 }
 
-TEST_F(PopupGeometryTest, AWindowCannotBeMadeSmallerThanItsFirstSize) {
+// The window is told its first size as its smallest, and so refuses a smaller one. Where a window
+// manager lets one through all the same, the window takes its size back: WindowRulesTest's
+// MinimumSizeTest.
+TEST_F(PopupGeometryTest, TheWindowIsToldItsFirstSizeAsItsSmallest) {
   TPopupForm* popup = Open(form->PPI2Highlight);
   popup->Handle()->resize(100, 80);
   Settle();

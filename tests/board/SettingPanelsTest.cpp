@@ -20,12 +20,13 @@ class SettingPanelsTest : public BoardFormFixture {
     MouseHarness::Click();
     ASSERT_TRUE(circle->Popup() && circle->Popup()->Visible());
   }
-  // The user picks an item from a combo box's list.
+  // The user picks an item from a combo box by keys: Down and Up step through the items.
   void Choose(TComboBox* box, int index) {
     auto* widget = static_cast<QComboBox*>(box->Handle());
     widget->setFocus();
-    widget->setCurrentIndex(index);
-    emit widget->activated(index);
+    for (int step = 0; step < widget->count() && widget->currentIndex() != index; ++step)
+      QTest::keyClick(widget, widget->currentIndex() < index ? Qt::Key_Down : Qt::Key_Up);
+    ASSERT_EQ(widget->currentIndex(), index);
     Settle();
   }
   // Closed IRQ jumpers, top to bottom, as a string of C and O.

@@ -4,6 +4,8 @@
 // it was, a restore gives back the size from before, and a frame told late or wrongly is mended.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QWidget>
 #include <memory>
 
 #include "support/FakeWindowManager.h"
@@ -80,7 +82,8 @@ TEST_F(WindowRulesTest, ASecondaryWindowIsCentredOnTheMainOneFrameIncluded) {
   form->SetBounds(0, 0, 200, 100);
   form->Show();
   EXPECT_EQ(wm->WindowOf(form).Outer(), Bounds(400, 250, 200, 100));
-  EXPECT_TRUE(wm->WindowOf(main).skipsTaskbar == false && wm->WindowOf(form).skipsTaskbar);
+  EXPECT_FALSE(wm->WindowOf(main).skipsTaskbar);
+  EXPECT_TRUE(wm->WindowOf(form).skipsTaskbar);
 }
 
 TEST_F(WindowRulesTest, AWindowShownIsActiveAndHandsTheActivationBackWhenHidden) {
@@ -92,11 +95,11 @@ TEST_F(WindowRulesTest, AWindowShownIsActiveAndHandsTheActivationBackWhenHidden)
   EXPECT_FALSE(main->Active());
   form->Hide();
   EXPECT_TRUE(main->Active()) << "the main window takes over from a window of its own";
-  main->BringToFront();
   form->Show();
-  form->Hide();
+  ASSERT_FALSE(main->Active());
   main->SetFocusWindow();
-  EXPECT_TRUE(main->Active());
+  EXPECT_TRUE(main->Active()) << "focusing a window activates it";
+  EXPECT_FALSE(form->Active());
 }
 
 class MinimumSizeTest : public WindowRulesTest, public ::testing::WithParamInterface<bool> {};
@@ -123,19 +126,64 @@ INSTANTIATE_TEST_SUITE_P(WindowManagers, MinimumSizeTest, ::testing::Bool(),
                            return instance.param ? "Honouring" : "Ignoring";
                          });
 
-TEST_F(WindowRulesTest, AWindowShownAgainComesBackWhereItWasWhateverTheHiddenWindowDid) {
-  TForm* form = Secondary(bsToolWindow);
+// The same over both window systems: the tests' window manager, and Qt's own (offscreen), whose
+// hidden window is moved as a window manager moves a withdrawn one.
+class ShownAgainTest : public ::testing::TestWithParam<bool> {
+ protected:
+  void SetUp() override {
+    if (GetParam()) {
+      auto fake = std::make_unique<FakeWindowManager>();
+      wm = fake.get();
+      desktop = UseWindowSystem(std::move(fake));
+    }
+    application = std::make_unique<TApplication>();
+    application->CreateForm(main);
+  }
+  void TearDown() override {
+    application.reset();
+    if (desktop) UseWindowSystem(std::move(desktop));
+  }
+  // Some window managers withdraw a window to where its frame was, a title bar higher.
+  void MoveWithdrawn(TForm* form) {
+    if (wm) wm->MoveWithdrawn(form, 0, -wm->frames[TWindowKind::Tool].Top);
+    else form->Handle()->move(form->Handle()->pos() - QPoint(0, 25));
+    QApplication::processEvents();
+  }
+  // Where the window system has the window's client area.
+  TPoint ClientPlace(TForm* form) {
+    if (wm) return {wm->WindowOf(form).client.Left, wm->WindowOf(form).client.Top};
+    return {form->Handle()->pos().x(), form->Handle()->pos().y()};
+  }
+
+  FakeWindowManager* wm = nullptr;
+  std::unique_ptr<TWindowSystem> desktop;
+  std::unique_ptr<TApplication> application;
+  TForm* main = nullptr;
+};
+
+TEST_P(ShownAgainTest, AWindowShownAgainComesBackWhereItWasWhateverTheHiddenWindowDid) {
+  auto* form = new TForm(application.get());
+  form->SetBorderStyle(bsToolWindow);
+  form->SetPosition(poDesigned);
   form->SetBounds(120, 90, 200, 150);
   for (int round = 0; round < 3; ++round) {
     form->Show();
+    QApplication::processEvents();
     form->Hide();
-    // Some window managers withdraw a window to where its frame was, a title bar higher.
-    wm->MoveWithdrawn(form, 0, -wm->frames[TWindowKind::Tool].Top);
+    QApplication::processEvents();
+    MoveWithdrawn(form);
     EXPECT_EQ(form->BoundsRect(), Bounds(120, 90, 200, 150)) << "round " << round;
   }
   form->Show();
-  EXPECT_EQ(wm->WindowOf(form).Outer(), Bounds(120, 90, 200, 150));
+  QApplication::processEvents();
+  EXPECT_EQ(form->BoundsRect(), Bounds(120, 90, 200, 150));
+  EXPECT_EQ(ClientPlace(form), (TPoint{120 + form->Frame().Left, 90 + form->Frame().Top}));
 }
+
+INSTANTIATE_TEST_SUITE_P(WindowSystems, ShownAgainTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& instance) {
+                           return instance.param ? "TestWindowManager" : "Desktop";
+                         });
 
 TEST_F(WindowRulesTest, AWindowWithADefaultPositionIsPlacedByTheWindowManagerAndStaysThere) {
   TForm* form = Secondary(bsSizeable, poDefaultPosOnly);
