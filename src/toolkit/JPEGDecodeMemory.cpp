@@ -1,5 +1,6 @@
 #include "toolkit/JPEGDecodeMemory.h"
 
+#include <fcntl.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <utility>
 
@@ -17,9 +19,6 @@
 
 namespace {
 
-// The huge page of x86-64 and of arm64 with 4 KiB pages; elsewhere the mapping is merely aligned.
-constexpr std::size_t kHugePage = 2 * 1024 * 1024;
-
 std::size_t RoundUp(std::size_t bytes, std::size_t unit) { return (bytes + unit - 1) / unit * unit; }
 
 std::size_t PageSize() {
@@ -28,6 +27,19 @@ std::size_t PageSize() {
     return size > 0 ? static_cast<std::size_t>(size) : std::size_t{4096};
   }();
   return page;
+}
+
+// The kernel's transparent huge page, as it tells it; 0 where it tells none.
+std::size_t HugePageSize() {
+  static const std::size_t size = [] {
+    const int file = open("/sys/kernel/mm/transparent_hugepage/hpage_pmd_size", O_RDONLY | O_CLOEXEC);
+    if (file < 0) return std::size_t{0};
+    char text[32] = {};
+    const ssize_t length = read(file, text, sizeof text - 1);
+    close(file);
+    return length > 0 ? static_cast<std::size_t>(std::strtoull(text, nullptr, 10)) : std::size_t{0};
+  }();
+  return size;
 }
 
 // Gives back whole pages of the mapping; a refusal is a fault in the arithmetic, said once.
@@ -73,8 +85,8 @@ J_COLOR_SPACE JPEGDecodeMemory::OutputColorSpace(QSysInfo::Endian order) {
 }
 
 JPEGDecodeMemory::Layout JPEGDecodeMemory::PlanMapping(std::size_t imageBytes, std::size_t arrayBytes,
-                                                       std::size_t pageSize) {
-  const std::size_t alignment = std::max(kHugePage, pageSize);
+                                                       std::size_t pageSize, std::size_t hugePageSize) {
+  const std::size_t alignment = std::max(hugePageSize, pageSize);
   return {RoundUp(imageBytes, pageSize), RoundUp(imageBytes + arrayBytes, alignment), alignment};
 }
 
@@ -111,7 +123,7 @@ void JPEGDecodeMemory::Map(j_decompress_ptr info) {
     arrayBytes += std::size_t(array->blocksPerRow) * array->rowCount * sizeof(JBLOCK);
   // Aligned to a huge page, so that each whole one of them can be one: mapped with room to spare,
   // and the spare pages before and after given back.
-  const Layout layout = PlanMapping(FImageBytes, arrayBytes, PageSize());
+  const Layout layout = PlanMapping(FImageBytes, arrayBytes, PageSize(), HugePageSize());
   void* mapping = mmap(nullptr, layout.mappedBytes + layout.alignment, PROT_READ | PROT_WRITE,
                        MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (mapping == MAP_FAILED) FailWith(common, JERR_OUT_OF_MEMORY);

@@ -9,8 +9,11 @@
 
 namespace {
 
-// Smaller blocks malloc serves from its heap, where freed ones are used again without new pages;
-// from this size on it maps fresh pages too (its default threshold).
+// From this size on an image gets a mapping of its own with its pages made present in one go.
+// A smaller one has few pages, which come cheaper one fault at a time, often from malloc's heap
+// where freed blocks are used again. The figure is glibc's first mmap threshold, above which its
+// malloc maps fresh pages as well; glibc raises that threshold at run time and has no call that
+// tells it, so the choice is ours and stays fixed.
 constexpr std::size_t kSmallestMapped = 128 * 1024;
 
 struct Mapping {

@@ -1,5 +1,6 @@
 // A decode's memory: on this machine, where the kernel may back it with huge pages, and on
-// machines unlike this one: pages of 4, 16 and 64 KiB, either byte order.
+// machines unlike this one: pages of 4, 16 and 64 KiB with their huge pages or none, either byte
+// order.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -39,11 +40,21 @@ std::map<std::uintptr_t, std::size_t> HugePageAdvisedMappings() {
   return advised;
 }
 
+// The huge page size the kernel tells; 0 where it tells none.
+std::size_t SystemHugePage() {
+  FILE* file = std::fopen("/sys/kernel/mm/transparent_hugepage/hpage_pmd_size", "r");
+  if (!file) return 0;
+  unsigned long size = 0;
+  if (std::fscanf(file, "%lu", &size) != 1) size = 0;
+  std::fclose(file);
+  return size;
+}
+
 // Pins the decode's speed: fresh pages cost a process that has just started more than the
 // decoding itself, and a huge page comes in one fault where small ones come in hundreds. What
 // stays mapped once the photograph is decoded is its rows.
 TEST(JPEGDecodeMemoryTest, ThePhotographsRowsLieAtAHugePageInMemoryAdvisedForHugePages) {
-  if (access("/sys/kernel/mm/transparent_hugepage/enabled", R_OK) != 0 || access("/proc/self/smaps", R_OK) != 0)
+  if (SystemHugePage() == 0 || access("/proc/self/smaps", R_OK) != 0)
     GTEST_SKIP() << "this kernel has no transparent huge pages";
   const std::map<std::uintptr_t, std::size_t> before = HugePageAdvisedMappings();
   TJPEGImage photograph;
@@ -52,35 +63,40 @@ TEST(JPEGDecodeMemoryTest, ThePhotographsRowsLieAtAHugePageInMemoryAdvisedForHug
   for (const auto& mapping : before) added.erase(mapping.first);
   ASSERT_EQ(added.size(), 1u) << "mappings advised for huge pages that the decode left";
   const auto& [start, length] = *added.begin();
-  EXPECT_EQ(start % (2 * 1024 * 1024), 0u);
+  EXPECT_EQ(start % SystemHugePage(), 0u);
   constexpr std::size_t kRows = 600 * 599 * 4;
   EXPECT_GE(length, kRows);
   EXPECT_LT(length, kRows + static_cast<std::size_t>(sysconf(_SC_PAGESIZE)) + 128);
 }
 
 struct PlanCase {
-  std::size_t page, imageBytes, arrayBytes;
+  std::size_t page, hugePage, imageBytes, arrayBytes;
+  std::size_t alignment;  // of the mapping's start
 };
 
-// Whatever the page size, the rows kept and everything given back are whole pages, so that each
-// unmapping is taken; the rows are all kept, and the arrays all fit.
+// Whatever the page and huge page sizes, the rows kept and everything given back are whole pages,
+// so that each unmapping is taken; the mapping starts at a huge page where the system has them,
+// the rows are all kept, and the arrays all fit.
 TEST(JPEGDecodeMemoryTest, PlansWholePagesForEveryPageSize) {
-  constexpr std::size_t KiB = 1024;
+  constexpr std::size_t KiB = 1024, MiB = 1024 * KiB;
   const std::vector<PlanCase> cases = {
-      {4 * KiB, 600 * 599 * 4, 1'600'000},
-      {16 * KiB, 600 * 599 * 4, 1'600'000},
-      {64 * KiB, 600 * 599 * 4, 1'600'000},
-      {64 * KiB, 64 * KiB, 0},
-      {64 * KiB, 128, 128},
-      {4 * KiB, 4 * KiB + 128, 3 * 1024 * KiB},
+      {4 * KiB, 2 * MiB, 600 * 599 * 4, 1'600'000, 2 * MiB},       // x86-64
+      {16 * KiB, 32 * MiB, 600 * 599 * 4, 1'600'000, 32 * MiB},    // arm64 with 16 KiB pages
+      {64 * KiB, 512 * MiB, 600 * 599 * 4, 1'600'000, 512 * MiB},  // arm64 with 64 KiB pages
+      {4 * KiB, 0, 600 * 599 * 4, 1'600'000, 4 * KiB},             // no huge pages
+      {64 * KiB, 0, 64 * KiB, 0, 64 * KiB},
+      {64 * KiB, 512 * MiB, 128, 128, 512 * MiB},
+      {4 * KiB, 2 * MiB, 4 * KiB + 128, 3 * 1024 * KiB, 2 * MiB},
   };
   for (const PlanCase& c : cases) {
-    SCOPED_TRACE(testing::Message() << "page " << c.page << ", rows " << c.imageBytes << ", arrays " << c.arrayBytes);
-    const JPEGDecodeMemory::Layout layout = JPEGDecodeMemory::PlanMapping(c.imageBytes, c.arrayBytes, c.page);
+    SCOPED_TRACE(testing::Message() << "page " << c.page << ", huge page " << c.hugePage << ", rows " << c.imageBytes
+                                    << ", arrays " << c.arrayBytes);
+    const JPEGDecodeMemory::Layout layout = JPEGDecodeMemory::PlanMapping(c.imageBytes, c.arrayBytes, c.page,
+                                                                          c.hugePage);
+    EXPECT_EQ(layout.alignment, c.alignment);
     EXPECT_EQ(layout.keptBytes % c.page, 0u);
     EXPECT_GE(layout.keptBytes, c.imageBytes);
     EXPECT_LT(layout.keptBytes - c.imageBytes, c.page);
-    EXPECT_EQ(layout.alignment % c.page, 0u);
     EXPECT_EQ(layout.mappedBytes % layout.alignment, 0u);
     EXPECT_GE(layout.mappedBytes, c.imageBytes + c.arrayBytes);
     EXPECT_GE(layout.mappedBytes, layout.keptBytes);
