@@ -1,8 +1,6 @@
 #include "LLZENKWDM.h"
 
-#include <dlfcn.h>
-
-#include <string>
+#include "LibraryLoader.h"
 
 TGetNumCards GetNumCards = nullptr;
 TDriverEntry QueryCardInfo, QueryBARBase, WaitForIRQ, COSWaitForIRQ, WDGHandleIRQ, AbortRequest, CloseCard, WDGInit,
@@ -14,7 +12,11 @@ bool DriverBound = false;
 namespace {
 
 const char* const kLibraryName = "libZENKWDM.so";
-std::string libraryName = kLibraryName;
+
+std::unique_ptr<TLibraryLoader>& Loader() {
+  static std::unique_ptr<TLibraryLoader> loader = std::make_unique<TSystemLibraryLoader>();
+  return loader;
+}
 
 struct EntryPoint {
   const char* name;
@@ -62,25 +64,23 @@ const EntryPoint kEntryPoints[] = {
 
 }  // namespace
 
-const char* DriverLibraryName() { return libraryName.c_str(); }
+const char* DriverLibraryName() { return kLibraryName; }
 
 void BindDriver() {
   if (DriverBound) return;
-  // A bare name makes dlopen use the system's standard search only (never the current directory).
-  void* library = dlopen(DriverLibraryName(), RTLD_NOW | RTLD_LOCAL);
+  void* library = Loader()->Load(DriverLibraryName());
   if (!library) return;
   bool all = true;
   for (const EntryPoint& entry : kEntryPoints) {
-    *entry.reference = dlsym(library, entry.name);
+    *entry.reference = Loader()->Resolve(library, entry.name);
     all = all && *entry.reference != nullptr;
   }
   DriverBound = all;
   // The handle is dropped on purpose: the library stays loaded for the rest of the run.
 }
 
-void SetDriverLibraryNameForTesting(const char* name) { libraryName = name ? name : kLibraryName; }
-
-void UnbindDriverForTesting() {
+void UseDriverLoader(std::unique_ptr<TLibraryLoader> loader) {
+  Loader() = loader ? std::move(loader) : std::make_unique<TSystemLibraryLoader>();
   for (const EntryPoint& entry : kEntryPoints) *entry.reference = nullptr;
   DriverBound = false;
 }

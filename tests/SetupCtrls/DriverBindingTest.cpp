@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "LLZENKWDM.h"
 #include "StandInDriver.h"
@@ -28,8 +29,14 @@ class DriverBindingCases : public DriverBindingTest, public ::testing::WithParam
 
 TEST_P(DriverBindingCases, BindsWhatTheLibraryExports) {
   const BindingCase& c = GetParam();
-  UseStandInDriver(c.library);
+  StandInLoader& loader = UseStandInDriver(c.library);
   EXPECT_NO_THROW(BindDriver());
+  EXPECT_EQ(loader.Loaded, std::vector<std::string>{"libZENKWDM.so"}) << "by its bare name, once";
+  EXPECT_EQ(loader.Resolved.size(), c.loads ? 33u : 0u);
+  if (c.loads) {
+    EXPECT_EQ(loader.Resolved.front(), "GetNumCards");
+    EXPECT_EQ(loader.Resolved.back(), "RelOutPortDWord");
+  }
   EXPECT_EQ(DriverBound, c.complete);
   EXPECT_EQ(RelOutPortDWord != nullptr, c.complete);
   // GetNumCards is usable whenever the library has it, whatever DriverBound says.
@@ -74,36 +81,34 @@ TEST_F(DriverBindingTest, ALibraryInTheCurrentDirectoryIsNotBound) {
       {
         BindDriver();
         if (DriverBound || GetNumCards) std::_Exit(1);
-        // The library here is a good one: a load that names its folder takes it ...
-        if (!dlopen(StandInPath(StandInLibrary::Complete), RTLD_NOW | RTLD_LOCAL)) std::_Exit(2);
-        // ... and so would a binding that looked in the current directory.
+        // The library here is a good one: a load that names the current directory takes it.
         const std::string inCurrentDirectory = std::string("./") + DriverLibraryName();
-        SetDriverLibraryNameForTesting(inCurrentDirectory.c_str());
-        BindDriver();
-        std::_Exit(DriverBound ? 0 : 3);
+        std::_Exit(dlopen(inCurrentDirectory.c_str(), RTLD_NOW | RTLD_LOCAL) ? 0 : 2);
       },
       ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(DriverBindingTest, AFailedBindingIsTriedAgainInFull) {
-  UseStandInDriver(StandInLibrary::Absent);
+  StandInLoader& loader = UseStandInDriver(StandInLibrary::Absent);
   BindDriver();
-  SetDriverLibraryNameForTesting(StandInPath(StandInLibrary::MissingOneEntry));
+  loader.Library = StandInLibrary::MissingOneEntry;
   BindDriver();
   ASSERT_FALSE(DriverBound);
-  SetDriverLibraryNameForTesting(StandInPath(StandInLibrary::Complete));
+  loader.Library = StandInLibrary::Complete;
   BindDriver();
   EXPECT_TRUE(DriverBound);
   EXPECT_NE(RelOutPortDWord, nullptr);
+  EXPECT_EQ(loader.Loaded.size(), 3u);
+  EXPECT_EQ(loader.Resolved.size(), 66u) << "every entry point again at each try";
 }
 
 TEST_F(DriverBindingTest, ACompleteBindingIsFinal) {
-  UseStandInDriver(StandInLibrary::Complete);
+  StandInLoader& loader = UseStandInDriver(StandInLibrary::Complete);
   BindDriver();
   const TGetNumCards bound = GetNumCards;
-  // Loading the partial library now would clear DriverBound and move GetNumCards.
-  SetDriverLibraryNameForTesting(StandInPath(StandInLibrary::MissingOneEntry));
+  loader.Library = StandInLibrary::MissingOneEntry;
   BindDriver();
+  EXPECT_EQ(loader.Loaded.size(), 1u) << "nothing is loaded again";
   EXPECT_TRUE(DriverBound);
   EXPECT_EQ(GetNumCards, bound);
 }

@@ -1,7 +1,9 @@
 #include "StandInDriver.h"
 
+#include <dlfcn.h>
+
 #include <cstdlib>
-#include <string>
+#include <memory>
 
 #include "LLZENKWDM.h"
 
@@ -18,15 +20,26 @@ const char* StandInPath(StandInLibrary library) {
   return ZENKWDM_STANDIN_DIR "/libZENKWDMAbsent.so";
 }
 
-void UseStandInDriver(StandInLibrary library) {
-  UnbindDriverForTesting();
-  SetDriverLibraryNameForTesting(StandInPath(library));
+void* StandInLoader::Load(const char* name) {
+  Loaded.push_back(name);
+  return name == std::string(DriverLibraryName()) ? dlopen(StandInPath(Library), RTLD_NOW | RTLD_LOCAL) : nullptr;
+}
+
+void* StandInLoader::Resolve(void* library, const char* entry) {
+  Resolved.push_back(entry);
+  return dlsym(library, entry);
+}
+
+StandInLoader& UseStandInDriver(StandInLibrary library) {
+  auto loader = std::make_unique<StandInLoader>(library);
+  StandInLoader& used = *loader;
+  UseDriverLoader(std::move(loader));
+  return used;
 }
 
 void SetStandInCardCount(int count) { setenv(kCardCountVariable, std::to_string(count).c_str(), 1); }
 
 void RestoreDriverBinding() {
-  UnbindDriverForTesting();
-  SetDriverLibraryNameForTesting(nullptr);
+  UseDriverLoader(nullptr);
   unsetenv(kCardCountVariable);
 }
