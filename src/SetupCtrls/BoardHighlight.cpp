@@ -61,55 +61,43 @@ void TBoardHighlight::Paint() {
   } else if (!FPrepared) {
     PrepareFirstPaint();
     FPrepared = true;
-  } else if (!FLooksWhole) {
-    RenderStateBitmaps();
   }
+  const TypeValues values = ValuesOf(FShadedType);
   if (FHovered || FEmphasized) {
-    const TBitmap& look = FHovered && FEmphasized ? GlowBitmap() : HoverBitmap();
-    BitBlt(Canvas(), 0, 0, Width(), Height(), const_cast<TBitmap&>(look).Canvas(), 0, 0, SRCCOPY);
+    const bool glow = FHovered && FEmphasized;
+    if (TBitmap* look = KeptLook(glow)) {
+      BitBlt(Canvas(), 0, 0, Width(), Height(), look->Canvas(), 0, 0, SRCCOPY);
+      return;
+    }
+    ShadeRing(Canvas(), Width() - 1, Height() - 1, glow, values.ring, glow ? values.glow : values.hover);
     return;
   }
   // Most circles stay idle, and a kept idle look would be one more copy of what lies under each
   // circle (nearly a megabyte for the board's circles at two device pixels a pixel): it is
-  // shaded afresh on the window at each paint instead.
-  BitBlt(Canvas(), 0, 0, Width(), Height(), FBackground.Canvas(), 0, 0, SRCCOPY);
-  ShadeRing(Canvas(), FBackground.Width() - 1, FBackground.Height() - 1, false, ValuesOf(FShadedType).ring,
-            ValuesOf(FShadedType).idle);
+  // shaded afresh at each paint, over what the canvas holds there.
+  ShadeRing(Canvas(), Width() - 1, Height() - 1, false, values.ring, values.idle);
 }
 
 void TBoardHighlight::RenderStateBitmaps() {
-  const int width = Width(), height = Height();
-  // Where the circle reaches past the window there is no photograph to take: the looks are
-  // taken again at a paint that finds all of it on the window (the board centres itself at its
-  // first paint, and a window can be scrolled).
-  FLooksWhole = Canvas().TargetContains(Rect(0, 0, width, height));
-  FBackground.SetScale(Canvas().Scale());
-  FBackground.SetSize(width, height);
-  if (!FBackground.Empty())
-    FBackground.Canvas().CopyRect(Rect(0, 0, width, height), Canvas(), Rect(0, 0, width, height));
   FShadedType = FHighlightType;
   FGlowShaded = FHoverShaded = false;
 }
 
-const TBitmap& TBoardHighlight::HoverBitmap() {
-  if (!FHoverShaded) ShadeLook(FHoverBitmap, false, ValuesOf(FShadedType).hover);
-  FHoverShaded = true;
-  return FHoverBitmap;
-}
-
-const TBitmap& TBoardHighlight::GlowBitmap() {
-  if (!FGlowShaded) ShadeLook(FGlowBitmap, true, ValuesOf(FShadedType).glow);
-  FGlowShaded = true;
-  return FGlowBitmap;
-}
-
-void TBoardHighlight::ShadeLook(TBitmap& look, bool glow, float strength) {
-  const int width = FBackground.Width(), height = FBackground.Height();
-  look.SetScale(FBackground.Scale());
-  look.SetSize(width, height);
-  if (look.Empty()) return;
-  look.Canvas().CopyRect(Rect(0, 0, width, height), FBackground.Canvas(), Rect(0, 0, width, height));
-  ShadeRing(look.Canvas(), width - 1, height - 1, glow, ValuesOf(FShadedType).ring, strength);
+TBitmap* TBoardHighlight::KeptLook(bool glow) {
+  TBitmap& look = glow ? FGlowBitmap : FHoverBitmap;
+  bool& kept = glow ? FGlowShaded : FHoverShaded;
+  // During a paint the canvas holds what the parent and the lower siblings have just drawn under
+  // the circle: the look is taken from there, once all of it is being painted.
+  if (!kept && Canvas().ClipContains(Rect(0, 0, Width(), Height()))) {
+    look.SetScale(Canvas().Scale());
+    look.SetSize(Width(), Height());
+    if (look.Empty()) return nullptr;
+    look.Canvas().CopyRect(Rect(0, 0, Width(), Height()), Canvas(), Rect(0, 0, Width(), Height()));
+    const TypeValues values = ValuesOf(FShadedType);
+    ShadeRing(look.Canvas(), Width() - 1, Height() - 1, glow, values.ring, glow ? values.glow : values.hover);
+    kept = true;
+  }
+  return kept ? &look : nullptr;
 }
 
 void TBoardHighlight::PrepareFirstPaint() {

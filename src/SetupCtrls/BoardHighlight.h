@@ -43,9 +43,10 @@ class TBoardHighlight : public TGraphicControl {
   float IdleStrength() const { return FIdleStrength; }
   float HoverStrength() const { return FHoverStrength; }
   float GlowStrength() const { return FGlowStrength; }
-  // The hovered and glowing looks are shaded from the captured background when first needed.
-  const TBitmap& HoverBitmap();
-  const TBitmap& GlowBitmap();
+  // The hovered and glowing looks, kept from the first paint that showed each of them whole;
+  // empty until then.
+  const TBitmap& HoverBitmap() const { return FHoverBitmap; }
+  const TBitmap& GlowBitmap() const { return FGlowBitmap; }
 
   void Paint() override;
   TAccessibleRole AccessibleRole() const override { return arPushButton; }
@@ -54,7 +55,8 @@ class TBoardHighlight : public TGraphicControl {
   bool AccessibleChecked() const override;
   // Opens and pins the popup as the menu entry does, or closes a pinned one.
   void AccessiblePress() override;
-  // Captures what lies under the circle, from which its looks are shaded.
+  // Takes the type whose colours the looks show, and forgets the looks kept so far: they are
+  // taken afresh from what lies under the circle when next shown.
   void RenderStateBitmaps();
   void SetEmphasis(bool value, bool propagate);
   void ClearHover();
@@ -81,7 +83,9 @@ class TBoardHighlight : public TGraphicControl {
 
  private:
   void PrepareFirstPaint();
-  void ShadeLook(TBitmap& look, bool glow, float strength);
+  // The hovered (or glowing) look for this paint, taken now if it can be; null where it is shaded
+  // on the canvas instead.
+  TBitmap* KeptLook(bool glow);
   void LoadTypeValues();
   // Runs action on every linked highlight, this one included, in the parent's child order.
   void ForEachLinked(const std::function<void(TBoardHighlight*)>& action);
@@ -89,7 +93,6 @@ class TBoardHighlight : public TGraphicControl {
   void BuildPopupWindow();
   void StepTo(bool forward);
 
-  TBitmap FBackground;
   TBitmap FGlowBitmap;
   TBitmap FHoverBitmap;
   bool FGlowShaded = false, FHoverShaded = false;
@@ -104,7 +107,6 @@ class TBoardHighlight : public TGraphicControl {
   std::string FTitle, FPlainTitle, FNameStem;
   TMainMenu* FMenu = nullptr;
   bool FPrepared = false;
-  bool FLooksWhole = false;  // the looks were taken with the whole circle on the window
   bool FCreatePopup = true;
   bool FPinned = false;
   TRadioPanel* FRadioPanel = nullptr;

@@ -112,9 +112,9 @@ void TCanvas::DrawShape(int x1, int y1, int x2, int y2, InsideTest inside) {
   }
 }
 
-bool TCanvas::TargetContains(const TRect& r) const {
-  return FImage && r.Left + FOrigin.X >= 0 && r.Top + FOrigin.Y >= 0 &&
-         r.Right + FOrigin.X <= FImage->width() / FScale && r.Bottom + FOrigin.Y <= FImage->height() / FScale;
+bool TCanvas::ClipContains(const TRect& r) const {
+  return FImage && r.Left + FOrigin.X >= FClip.Left && r.Top + FOrigin.Y >= FClip.Top &&
+         r.Right + FOrigin.X <= FClip.Right && r.Bottom + FOrigin.Y <= FClip.Bottom;
 }
 
 std::uint8_t* TCanvas::PixelBlock(int x, int y) {

@@ -72,8 +72,8 @@ class TCanvas {
   QImage* Target() const { return FImage; }
   TPoint Origin() const { return FOrigin; }
   TRect ClipRect() const { return FClip; }
-  // Whether every pixel of r (canvas coordinates) lies on the target.
-  bool TargetContains(const TRect& r) const;
+  // Whether every pixel of r (canvas coordinates) is drawn: within the clip, on the target.
+  bool ClipContains(const TRect& r) const;
   // The target's device pixels of pixel (x, y), for changing them in place: the block's first
   // row starts there and each next row lies DeviceRowBytes() further on. Null where the pixel
   // lies outside the clip or the target.

@@ -30,13 +30,6 @@ class DerivedBoardImage : public TBoardImage {
 
 using BoardHighlightTest = HighlightScene;
 
-// What the board picture shows at a point of the highlight, painted afresh.
-QRgb PaintedPixel(TBoardImage* board, TBoardHighlight* highlight, int x, int y) {
-  QImage image(board->Width(), board->Height(), QImage::Format_RGB32);
-  board->PaintTo(image, Rect(0, 0, board->Width(), board->Height()));
-  return image.pixel(highlight->Left() + x, highlight->Top() + y);
-}
-
 QRgb BitmapPixel(const TBitmap& bitmap, int x, int y) { return bitmap.Image().pixel(x, y); }
 
 // What the circle shows on the window, painted whole.
@@ -82,18 +75,17 @@ TEST_F(BoardHighlightTest, PaintShowsTheLookOfHoverAndEmphasis) {
   TBoardHighlight* highlight = AddHighlight("&Jumper");
   highlight->SetCreatePopup(false);
   const QImage idle = PaintedLook(board, highlight);
-  const TBitmap& hover = highlight->HoverBitmap();
-  const TBitmap& glow = highlight->GlowBitmap();
-  ASSERT_NE(idle.pixel(30, 30), BitmapPixel(hover, 30, 30));
-  ASSERT_NE(BitmapPixel(hover, 30, 30), BitmapPixel(glow, 30, 30));
-
   highlight->SetEmphasis(true, false);
-  EXPECT_EQ(PaintedPixel(board, highlight, 30, 30), BitmapPixel(hover, 30, 30));
+  const QImage hover = PaintedLook(board, highlight);
+  EXPECT_NE(hover.pixel(30, 30), idle.pixel(30, 30));
+  EXPECT_EQ(hover.pixel(30, 30), BitmapPixel(highlight->HoverBitmap(), 30, 30)) << "kept as shown";
   highlight->Perform(CM_MOUSEENTER, 0, 0);
-  EXPECT_EQ(PaintedPixel(board, highlight, 30, 30), BitmapPixel(glow, 30, 30));
+  const QImage glow = PaintedLook(board, highlight);
+  EXPECT_NE(glow.pixel(30, 30), hover.pixel(30, 30));
+  EXPECT_EQ(glow.pixel(30, 30), BitmapPixel(highlight->GlowBitmap(), 30, 30));
   highlight->SetEmphasis(false, false);
-  EXPECT_EQ(PaintedPixel(board, highlight, 30, 30), BitmapPixel(hover, 30, 30));
-  EXPECT_EQ(PaintedPixel(board, highlight, 0, 0), idle.pixel(0, 0)) << "corners show the background";
+  EXPECT_EQ(PaintedLook(board, highlight), hover) << "hovered, not emphasised: the hovered look again";
+  EXPECT_EQ(hover.pixel(0, 0), idle.pixel(0, 0)) << "corners show the background";
 }
 
 TEST_F(BoardHighlightTest, AnIdleCircleRepaintedInPiecesLooksAsWhenPaintedWhole) {
@@ -155,13 +147,14 @@ TEST_F(BoardHighlightTest, OffABoardPictureAHighlightPaintsAloneWithoutMenuOrLin
     TBoardHighlight* second = AddHighlight("&Twin", htSettings, nullptr, parent);
 
     EXPECT_TRUE(first->Prepared());
-    EXPECT_EQ(first->HoverBitmap().Width(), 60) << "its looks are taken at its size";
     EXPECT_EQ(first->MenuRef(), nullptr);
     EXPECT_EQ(TopMenu("&Settings"), nullptr);
 
     first->SetEmphasis(true, true);
     EXPECT_TRUE(first->Emphasized());
     EXPECT_FALSE(second->Emphasized());
+    Settle();
+    EXPECT_EQ(first->HoverBitmap().Width(), 60) << "its looks are taken at its size";
     EXPECT_EQ(Children(parent), (std::vector<TControl*>{second, first}));
   }
 }

@@ -1,4 +1,4 @@
-// The ring shading, seen through the three looks a highlight renders from what lies beneath it.
+// The ring shading, seen through the three looks a highlight shows over what lies beneath it.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -8,14 +8,15 @@
 #include "SetupCtrls/BoardHighlight.h"
 #include "SetupCtrls/RingShading.h"
 #include "toolkit/Colors.h"
+#include "toolkit/Messages.h"
 #include "toolkit/WinControl.h"
 
 namespace {
 
 enum class Look { Idle, Hover, Glow };
 
-// A highlight painted once over a uniform grey window, which renders its three looks: the idle
-// one as painted on the window, the others as kept for hover and glow.
+// A highlight over a uniform grey window, painted in each of its three looks: idle, emphasised
+// (the hovered look) and emphasised and hovered (the glowing one).
 class ShadedHighlight {
  public:
   static constexpr TPoint kPlace{10, 20};
@@ -27,8 +28,17 @@ class ShadedHighlight {
     FHighlight->SetParent(&FBackground);
     FHighlight->SetBounds(kPlace.X, kPlace.Y, width, height);
     FHighlight->SetHighlightType(type);
-    FPainted = QImage(100, 100, QImage::Format_RGB32);
-    FBackground.PaintTo(FPainted, Rect(0, 0, 100, 100));
+    FHighlight->SetCreatePopup(false);
+    PaintLook(Look::Idle);
+  }
+
+  // Paints the window with the highlight in a look, once the type has changed as the test says.
+  void PaintLook(Look look) {
+    FHighlight->SetEmphasis(look != Look::Idle, false);
+    if (look == Look::Glow && !FHighlight->Hovered()) FHighlight->Perform(CM_MOUSEENTER, 0, 0);
+    QImage& painted = FPainted[static_cast<int>(look)];
+    painted = QImage(100, 100, QImage::Format_RGB32);
+    FBackground.PaintTo(painted, Rect(0, 0, 100, 100));
   }
 
   const TBitmap& Kept(Look look) const {
@@ -37,20 +47,17 @@ class ShadedHighlight {
 
   void SetType(THighlightType type) { FHighlight->SetHighlightType(type); }
 
-  // The look's pixel as (red, green, blue); the bitmap stores blue, green, red.
-  TColor Pixel(Look look, int x, int y) const {
-    if (look == Look::Idle) {
-      const QRgb painted = FPainted.pixel(kPlace.X + x, kPlace.Y + y);
-      return RGB(qRed(painted), qGreen(painted), qBlue(painted));
-    }
-    const std::uint8_t* pixel = Kept(look).ScanLine(y) + 4 * x;
-    return RGB(pixel[2], pixel[1], pixel[0]);
+  // The look's pixel as (red, green, blue), as painted on the window.
+  TColor Pixel(Look look, int x, int y) {
+    if (FPainted[static_cast<int>(look)].isNull()) PaintLook(look);
+    const QRgb painted = FPainted[static_cast<int>(look)].pixel(kPlace.X + x, kPlace.Y + y);
+    return RGB(qRed(painted), qGreen(painted), qBlue(painted));
   }
 
  private:
   TWinControl FBackground{nullptr};
   TBoardHighlight* FHighlight = nullptr;
-  QImage FPainted;
+  QImage FPainted[3];
 };
 
 struct ShadeCase {
@@ -101,14 +108,15 @@ TEST(RingShading, SizesBelowTwoStayUnshaded) {
     SCOPED_TRACE(testing::Message() << width << " x " << height);
     ShadedHighlight shaded(128, htSettings, width, height);
     for (Look look : {Look::Idle, Look::Hover, Look::Glow}) {
-      if (look != Look::Idle) {
-        ASSERT_EQ(shaded.Kept(look).Width(), width);
-      }
       for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) ASSERT_EQ(shaded.Pixel(look, x, y), grey) << x << ", " << y;
+      if (look != Look::Idle) {
+        EXPECT_EQ(shaded.Kept(look).Width(), width) << "kept once shown";
+      }
     }
   }
   ShadedHighlight empty(128, htSettings, 0, 0);
+  empty.PaintLook(Look::Hover);
   EXPECT_TRUE(empty.Kept(Look::Hover).Empty());
 }
 
