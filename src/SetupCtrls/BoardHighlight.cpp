@@ -87,8 +87,10 @@ TBitmap* TBoardHighlight::KeptLook(bool glow) {
   TBitmap& look = glow ? FGlowBitmap : FHoverBitmap;
   bool& kept = glow ? FGlowShaded : FHoverShaded;
   // During a paint the canvas holds what the parent and the lower siblings have just drawn under
-  // the circle: the look is taken from there, once all of it is being painted.
-  if (!kept && Canvas().ClipContains(Rect(0, 0, Width(), Height()))) {
+  // the circle: the look is taken from there, once all of it is being painted, and again on a
+  // canvas of another scale (another screen, or a printed page).
+  const bool current = kept && look.Scale() == Canvas().Scale();
+  if (!current && Canvas().ClipContains(Rect(0, 0, Width(), Height()))) {
     look.SetScale(Canvas().Scale());
     look.SetSize(Width(), Height());
     if (look.Empty()) return nullptr;

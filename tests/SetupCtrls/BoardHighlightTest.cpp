@@ -88,6 +88,19 @@ TEST_F(BoardHighlightTest, PaintShowsTheLookOfHoverAndEmphasis) {
   EXPECT_EQ(hover.pixel(0, 0), idle.pixel(0, 0)) << "corners show the background";
 }
 
+TEST_F(BoardHighlightTest, AHoveredLookIsTakenAgainOnACanvasOfAnotherScale) {
+  TBoardHighlight* highlight = AddHighlight("&Jumper");
+  highlight->SetCreatePopup(false);
+  highlight->SetEmphasis(true, false);
+  PaintedLook(board, highlight);
+  ASSERT_EQ(highlight->HoverBitmap().Scale(), 1);
+  // A printed page, or a screen of two device pixels a pixel.
+  QImage fine(board->Width() * 2, board->Height() * 2, QImage::Format_RGB32);
+  board->PaintTo(fine, Rect(0, 0, board->Width(), board->Height()), {0, 0}, 2);
+  EXPECT_EQ(highlight->HoverBitmap().Scale(), 2);
+  EXPECT_EQ(highlight->HoverBitmap().Image().size(), QSize(highlight->Width() * 2, highlight->Height() * 2));
+}
+
 TEST_F(BoardHighlightTest, AnIdleCircleRepaintedInPiecesLooksAsWhenPaintedWhole) {
   TBoardHighlight* highlight = AddHighlight("&Jumper");
   const int left = highlight->Left(), top = highlight->Top();
