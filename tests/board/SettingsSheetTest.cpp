@@ -44,7 +44,8 @@ const std::vector<std::vector<Probe>> kDrawingProbes = {
 // The cap's dark red, as against the grey of a jumper without one.
 bool IsCap(QRgb pixel) { return qRed(pixel) > 100 && qGreen(pixel) < 40 && qBlue(pixel) < 40; }
 
-class SettingsSheetTest : public BoardFormFixture, public ::testing::WithParamInterface<SheetCase> {
+// The board form, with the means to print its sheet and read the PDF back.
+class SheetTest : public BoardFormFixture {
  protected:
   void Open(TBoardHighlight* circle) {
     MouseHarness::MoveOnto(circle);
@@ -65,12 +66,12 @@ class SettingsSheetTest : public BoardFormFixture, public ::testing::WithParamIn
     for (int i = 0; i < c.in1Clicks; ++i) MouseHarness::ClickOn(form->IN1Jumper);
     for (int i = 0; i < c.bufferClicks; ++i) MouseHarness::ClickOn(form->TriStateJumper);
   }
-  // Prints the sheet into a PDF on an A4 page with 15 mm margins.
-  QString PrintToPdf() {
+  // Prints the sheet into a PDF, by default on an A4 page with 15 mm margins.
+  QString PrintToPdf(double widthMm = 210, double heightMm = 297, double marginMm = 15) {
     const QString path = folder.filePath("sheet.pdf");
     TPrinter printer;
     printer.SetFileName(path.toStdString());
-    printer.SetPageSize(210, 297, 15);
+    printer.SetPageSize(widthMm, heightMm, marginMm);
     TSettingsSheet(form->BoardImage1, *form->SetSup).Print(printer);
     return path;
   }
@@ -83,6 +84,8 @@ class SettingsSheetTest : public BoardFormFixture, public ::testing::WithParamIn
   }
   QTemporaryDir folder;
 };
+
+class SettingsSheetTest : public SheetTest, public ::testing::WithParamInterface<SheetCase> {};
 
 TEST_P(SettingsSheetTest, TheSheetSaysEverySettingInWordsOnPaperAndOnTheClipboard) {
   const SheetCase& c = GetParam();
@@ -120,6 +123,36 @@ TEST_P(SettingsSheetTest, TheSheetSaysEverySettingInWordsOnPaperAndOnTheClipboar
   QDir().mkpath(kept);
   QFile::remove(kept + "/" + c.name + ".pdf");
   QFile::copy(pdf, kept + "/" + c.name + ".pdf");
+}
+
+// Whatever the page and its margins, the whole sheet lies on it within the margins.
+TEST_F(SheetTest, TheSheetFitsThePageAndItsMargins) {
+  struct {
+    const char* page;
+    double width, height, margin;
+  } pages[] = {{"A5", 148, 210, 10}, {"Letter, landscape", 279.4, 215.9, 12.7}, {"A4, wide margins", 210, 297, 40}};
+  TSettingsSheet sheet(form->BoardImage1, *form->SetSup);
+  for (const auto& page : pages) {
+    SCOPED_TRACE(page.page);
+    const QString pdf = PrintToPdf(page.width, page.height, page.margin);
+    const QString printed = Run("pdftotext", {"-layout", pdf, "-"}).simplified();
+    for (const TSheetSection& section : sheet.Sections())
+      for (const TSheetField& field : section.Fields)
+        EXPECT_TRUE(printed.contains(QString::fromStdString(field.Words))) << field.Words;
+    Run("pdftoppm", {"-r", "50", "-png", "-singlefile", pdf, folder.filePath("small")});
+    const QImage image(folder.filePath("small.png"));
+    const int margin = static_cast<int>(page.margin / 25.4 * 50) - 1;
+    ASSERT_GT(margin, 0);
+    int inked = 0, outside = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) {
+        if (image.pixel(x, y) == qRgb(255, 255, 255)) continue;
+        ++inked;
+        if (x < margin || y < margin || x >= image.width() - margin || y >= image.height() - margin) ++outside;
+      }
+    EXPECT_GT(inked, image.width() * image.height() / 20) << "the sheet is printed";
+    EXPECT_EQ(outside, 0) << "nothing lies in the margins";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
