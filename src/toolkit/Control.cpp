@@ -69,9 +69,13 @@ void TControl::SetClientWidth(int value) { SetWidth(value + (Width() - ClientWid
 void TControl::SetClientHeight(int value) { SetHeight(value + (Height() - ClientHeight())); }
 
 void TControl::SetConstraints(const TSizeConstraints& constraints) {
+  ChangeConstraints(constraints);
+  SetBounds(FLeft, FTop, FWidth, FHeight);
+}
+
+void TControl::ChangeConstraints(const TSizeConstraints& constraints) {
   FConstraints = constraints;
   ConstraintsChanged();
-  SetBounds(FLeft, FTop, FWidth, FHeight);
 }
 
 void TControl::RememberAnchorOrigin() {

@@ -42,7 +42,8 @@ class TControl : public TComponent {
   void SetClientWidth(int value);
   void SetClientHeight(int value);
   TRect ClientRect() const { return Rect(0, 0, ClientWidth(), ClientHeight()); }
-  TSizeConstraints& Constraints() { return FConstraints; }
+  const TSizeConstraints& Constraints() const { return FConstraints; }
+  // Takes the constraints and keeps the bounds within them.
   void SetConstraints(const TSizeConstraints& constraints);
   // The constraints changed (a form hands its smallest size to its window).
   virtual void ConstraintsChanged() {}
@@ -123,6 +124,9 @@ class TControl : public TComponent {
  protected:
   // Sets the bounds without recording them as the anchoring origin.
   void ChangeBounds(int left, int top, int width, int height);
+  // Takes the constraints and tells of them, leaving the bounds to the caller, which sets them
+  // next (a form whose frame changed).
+  void ChangeConstraints(const TSizeConstraints& constraints);
   virtual void BoundsChanged() {}
   // The parent's client area has a new size (after the anchors are applied).
   virtual void ParentResized() {}

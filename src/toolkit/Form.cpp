@@ -190,11 +190,11 @@ void TForm::PlaceWindow() {
 void TForm::TakeFrame(const TFrameExtents& frame) {
   // The smallest client area stays the one the form was given; the smallest outer size follows
   // the frame (which a window manager can still change after the window is shown).
-  TSizeConstraints& limits = Constraints();
+  TSizeConstraints limits = Constraints();
   if (limits.MinWidth > 0) limits.MinWidth += frame.Width() - Frame().Width();
   if (limits.MinHeight > 0) limits.MinHeight += frame.Height() - Frame().Height();
   FFrame = frame;
-  ApplyMinimumSize();
+  ChangeConstraints(limits);
 }
 
 void TForm::ApplyMinimumSize() {

@@ -279,7 +279,7 @@ TEST_F(WindowRulesTest, AFrameToldLateKeepsTheClientAreaAndTheCentring) {
 TEST_F(WindowRulesTest, AFrameToldBeforeTheFirstShowKeepsTheClientAreaToo) {
   wm->answersFrameRequests = false;
   TForm* form = Secondary(bsToolWindow);
-  form->Constraints().MinWidth = 200;
+  form->SetConstraints({200, 0, 0, 0});
   form->SetBounds(100, 100, 200, 150);
   EXPECT_EQ(form->Frame(), TFrameExtents{});
   wm->AnswerFrameRequests();
