@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Sourced: starts Xvfb with openbox on a free display number and exports DISPLAY.
-# stop_virtual_display ends both; begin_test_session and end_test_session frame a test script.
+# stop_virtual_display ends both; begin_test_run and end_test_run frame a test script.
 start_virtual_display() {
   local number
   for number in $(seq 90 199); do
@@ -19,14 +19,14 @@ stop_virtual_display() {
   wait "${OPENBOX_PID:-}" "${XVFB_PID:-}" 2>/dev/null || true
 }
 
-# A test script's session: a scratch folder ($work) and the program the script starts in the
-# background ($program, its process id), both ended with the display by end_test_session.
-begin_test_session() {
+# A test script's run: a scratch folder ($work) and the program the script starts in the
+# background ($program, its process id), both ended with the display by end_test_run.
+begin_test_run() {
   work=$(mktemp -d)
   program=
 }
-end_test_session() {
-  [ -n "$program" ] && kill "$program" 2>/dev/null
+end_test_run() {
+  [ -z "$program" ] || kill "$program" 2>/dev/null || true
   stop_virtual_display
   rm -rf "$work"
 }

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <memory>
 
+class TLibraryLoader;
+
 using TGetNumCards = std::int32_t (*)();
 using TDriverEntry = void (*)();
 
@@ -27,5 +29,4 @@ const char* DriverLibraryName();
 // Hands the binding another loader and starts it over unbound: every entry point empty and
 // DriverBound clear (libraries loaded stay loaded). A null loader restores the system's.
 // The binding owns the loader from now on.
-class TLibraryLoader;
 void UseDriverLoader(std::unique_ptr<TLibraryLoader> loader);

@@ -99,7 +99,7 @@ TBitmap* TBoardHighlight::KeptLook(bool glow) {
     ShadeRing(look.Canvas(), Width() - 1, Height() - 1, glow, values.ring, glow ? values.glow : values.hover);
     kept = true;
   }
-  return kept ? &look : nullptr;
+  return kept && look.Scale() == Canvas().Scale() ? &look : nullptr;
 }
 
 void TBoardHighlight::PrepareFirstPaint() {

@@ -25,12 +25,13 @@ struct TSheetSection {
 // A board's settings on one page, to take to the board: the heading of the board form, a picture
 // of the board with its setting circles numbered, and for each setting circle, in its menu's
 // order, its panel's jumpers drawn as the popup draws them, with each field's value and words.
-// The same as plain text, a line for each field, for the clipboard.
+// Its settings as plain text too, a line for each field with its value and words, for the
+// clipboard. A panel is entered before it is read, as its popup enters it: a panel that fills
+// itself in at its first entry shows filled in, and its OnEnter runs at every entry anyway.
 class TSettingsSheet {
  public:
   TSettingsSheet(TBoardImage* board, const TSetupSupporter& supporter);
 
-  const std::string& Heading() const { return FHeading; }
   const std::vector<TSheetSection>& Sections() const { return FSections; }
   std::string Text() const;
   // Lays the sheet out on the printer's page and prints it.

@@ -33,6 +33,13 @@ TFont HeadingFont(int scale) { return SheetFont("Tahoma", 24, fsBold, scale); }
 TFont CaptionFont(int scale) { return SheetFont("MS Sans Serif", 13, fsBold, scale); }
 TFont TextFont(int scale) { return SheetFont("MS Sans Serif", 12, 0, scale); }
 
+// Text as it stands: the canvas takes "&" for a mnemonic mark, as in captions.
+std::string Literally(const std::string& text) {
+  std::string literal;
+  for (const char c : text) literal += c == '&' ? std::string("&&") : std::string(1, c);
+  return literal;
+}
+
 // A piece of the page: its height at a scale, and how it draws itself at a place.
 struct TBlock {
   int Height = 0;
@@ -70,7 +77,7 @@ void PaintPanel(TRadioPanel* panel, const TRect& area, int scale, TBitmap& bitma
     canvas.Font().Assign(field->Font());
     canvas.Font().SetColor(clWindowText);
     const int top = (box.Top + box.Bottom - canvas.TextHeight(field->Text())) / 2;
-    canvas.TextRect(Rect(box.Left + 4, top, box.Right - 2, box.Bottom), field->Text(), taLeftJustify);
+    canvas.TextRect(Rect(box.Left + 4, top, box.Right - 2, box.Bottom), Literally(field->Text()), taLeftJustify);
   }
 }
 
@@ -79,11 +86,11 @@ TBlock SectionBlock(const TSheetSection& section, int number, int scale, TCanvas
   const TRect area = PartsArea(panel);
   const int width = kColumnWidth * scale, gap = 4 * scale;
   std::vector<std::pair<TFont, std::string>> lines{
-      {CaptionFont(scale), std::to_string(number) + "  " + section.Caption}};
+      {CaptionFont(scale), std::to_string(number) + "  " + Literally(section.Caption)}};
   std::vector<std::pair<TFont, std::string>> below;
   for (const TSheetField& field : section.Fields) {
-    below.push_back({TextFont(scale), field.Name + ": " + field.Value});
-    if (!field.Words.empty()) below.push_back({TextFont(scale), field.Words});
+    below.push_back({TextFont(scale), Literally(field.Name + ": " + field.Value)});
+    if (!field.Words.empty()) below.push_back({TextFont(scale), Literally(field.Words)});
   }
   auto height = [&](const std::pair<TFont, std::string>& line) {
     measure.Font().Assign(line.first);
@@ -120,8 +127,8 @@ TBlock PictureBlock(TBoardImage* board, const std::vector<TSheetSection>& sectio
             TCanvas& badges = picture.Canvas();
             for (std::size_t i = 0; i < sections.size(); ++i) {
               const TRect circle = sections[i].Circle->BoundsRect();
-              const int left = std::clamp(circle.Left - kBadgeSize / 2, 0, board->Width() - kBadgeSize);
-              const int top = std::clamp(circle.Top - kBadgeSize / 2, 0, board->Height() - kBadgeSize);
+              const int left = std::clamp(circle.Left - kBadgeSize / 2, 0, std::max(0, board->Width() - kBadgeSize));
+              const int top = std::clamp(circle.Top - kBadgeSize / 2, 0, std::max(0, board->Height() - kBadgeSize));
               badges.Pen().Color = clBlack;
               badges.Brush().Color = clWhite;
               badges.Ellipse(left, top, left + kBadgeSize, top + kBadgeSize);
@@ -145,10 +152,11 @@ TPageLayout LayOut(TBoardImage* board, const std::string& heading, const std::ve
   TPageLayout page;
   measure.Font().Assign(HeadingFont(scale));
   const int sheetWidth = kSheetWidth * scale;
-  const int headingHeight = measure.TextExtent(heading, sheetWidth).cy;
+  const int headingHeight = measure.TextExtent(Literally(heading), sheetWidth).cy;
   page.Heading = {headingHeight, [=](TCanvas& canvas, int x, int y) {
                     canvas.Font().Assign(HeadingFont(scale));
-                    canvas.TextRect(Rect(x, y, x + sheetWidth, y + headingHeight), heading, taCenter, true);
+                    canvas.TextRect(Rect(x, y, x + sheetWidth, y + headingHeight), Literally(heading), taCenter,
+                                    true);
                   }};
   page.Cells.push_back(PictureBlock(board, sections, scale));
   for (std::size_t i = 0; i < sections.size(); ++i)

@@ -198,31 +198,32 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
 }
 
 namespace {
-int WrapFlag(bool wordBreak) { return wordBreak ? Qt::TextWordWrap : 0; }
+// How TextRect lays text out, and TextExtent measures it: "&" marks a mnemonic, as in captions.
+int TextFlags(TAlignment alignment, bool wordBreak) {
+  return Qt::AlignTop | Qt::TextShowMnemonic | (wordBreak ? Qt::TextWordWrap : 0) |
+         (alignment == taCenter         ? Qt::AlignHCenter
+          : alignment == taRightJustify ? Qt::AlignRight
+                                        : Qt::AlignLeft);
+}
 }  // namespace
 
 void TCanvas::TextRect(const TRect& r, const std::string& text, TAlignment alignment, bool wordBreak) {
   Paint([&](QPainter& painter) {
     painter.setFont(FFont.ToQFont());
     painter.setPen(QColor(ToQRgb(FFont.Color())));
-    int flags = Qt::AlignTop | Qt::TextShowMnemonic | WrapFlag(wordBreak) |
-                (alignment == taCenter         ? Qt::AlignHCenter
-                 : alignment == taRightJustify ? Qt::AlignRight
-                                               : Qt::AlignLeft);
-    painter.drawText(QRect(r.Left, r.Top, r.Width(), r.Height()), flags, QString::fromStdString(text));
+    painter.drawText(QRect(r.Left, r.Top, r.Width(), r.Height()), TextFlags(alignment, wordBreak),
+                     QString::fromStdString(text));
   });
 }
 
 int TCanvas::TextHeight(const std::string&) { return QFontMetrics(FFont.ToQFont()).height(); }
 
-int TCanvas::TextWidth(const std::string& text) { return TextExtent(text).cx; }
-
 TSize TCanvas::TextExtent(const std::string& text, int wrapWidth) {
-  const QFontMetrics metrics(FFont.ToQFont());
-  const QString string = QString::fromStdString(text);
-  if (wrapWidth <= 0) return {metrics.horizontalAdvance(string), metrics.height()};
-  const QRect box = metrics.boundingRect(QRect(0, 0, wrapWidth, 1 << 20),
-                                         Qt::AlignTop | Qt::AlignLeft | Qt::TextWordWrap, string);
+  // Measured for the device drawn on: a printer's fonts are laid out at its resolution.
+  const QFont font = FFont.ToQFont();
+  const QFontMetrics metrics = FPainter ? QFontMetrics(font, FPainter->device()) : QFontMetrics(font);
+  const QRect box = metrics.boundingRect(QRect(0, 0, wrapWidth > 0 ? wrapWidth : 1 << 20, 1 << 20),
+                                         TextFlags(taLeftJustify, wrapWidth > 0), QString::fromStdString(text));
   return {box.width(), box.height()};
 }
 

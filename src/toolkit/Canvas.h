@@ -46,7 +46,6 @@ class TCanvas {
   // wordBreak, broken into lines at spaces to fit r's width.
   void TextRect(const TRect& r, const std::string& text, TAlignment alignment, bool wordBreak = false);
   int TextHeight(const std::string& text);
-  int TextWidth(const std::string& text);
   // The size text takes in the canvas's font; with a wrap width, broken into lines as TextRect
   // breaks it.
   TSize TextExtent(const std::string& text, int wrapWidth = 0);

@@ -124,8 +124,8 @@ class TControl : public TComponent {
  protected:
   // Sets the bounds without recording them as the anchoring origin.
   void ChangeBounds(int left, int top, int width, int height);
-  // Takes the constraints and tells of them, leaving the bounds to the caller, which sets them
-  // next (a form whose frame changed).
+  // Takes the constraints and tells of them, leaving the bounds as they are: a form whose frame
+  // changed keeps its client area, and what took the frame sets the bounds.
   void ChangeConstraints(const TSizeConstraints& constraints);
   virtual void BoundsChanged() {}
   // The parent's client area has a new size (after the anchors are applied).

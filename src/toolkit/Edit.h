@@ -2,7 +2,9 @@
 #include "toolkit/WinControl.h"
 
 // A one-line text box. OnChange follows every change of the text, also one made in code;
-// OnKeyPress sees each typed character first and may change it or discard it (set it to 0).
+// OnKeyPress sees each typed character first and may change it or discard it (set it to 0). Keys
+// that type control characters pass it too: Ctrl+A to Ctrl+Z as 1 to 26, Backspace as 8, and the
+// word and line deletions (Ctrl+Backspace, Ctrl+Delete) as DEL, 127.
 class TEdit : public TWinControl {
  public:
   explicit TEdit(TComponent* AOwner);

@@ -86,7 +86,11 @@ J_COLOR_SPACE JPEGDecodeMemory::OutputColorSpace(QSysInfo::Endian order) {
 
 JPEGDecodeMemory::Layout JPEGDecodeMemory::PlanMapping(std::size_t imageBytes, std::size_t arrayBytes,
                                                        std::size_t pageSize, std::size_t hugePageSize) {
-  const std::size_t alignment = std::max(hugePageSize, pageSize);
+  // A huge page serves only memory that fills one (arm64's of 64 KiB pages are 512 MiB), and the
+  // kernel's word for it is taken only where it is a whole number of pages and a power of two.
+  const bool usable = hugePageSize > pageSize && hugePageSize % pageSize == 0 &&
+                      (hugePageSize & (hugePageSize - 1)) == 0 && hugePageSize <= imageBytes + arrayBytes;
+  const std::size_t alignment = usable ? hugePageSize : pageSize;
   return {RoundUp(imageBytes, pageSize), RoundUp(imageBytes + arrayBytes, alignment), alignment};
 }
 
@@ -132,7 +136,7 @@ void JPEGDecodeMemory::Map(j_decompress_ptr info) {
   Unmap(start, static_cast<std::size_t>(base - start));
   Unmap(base + layout.mappedBytes, static_cast<std::size_t>(start + layout.alignment - base));
 #ifdef MADV_HUGEPAGE
-  madvise(base, layout.mappedBytes, MADV_HUGEPAGE);
+  if (layout.alignment > PageSize()) madvise(base, layout.mappedBytes, MADV_HUGEPAGE);
 #endif
   FBase = base;
   FSize = layout.mappedBytes;

@@ -35,7 +35,8 @@ class JPEGDecodeMemory {
     std::size_t mappedBytes;  // all of it, in whole units of the alignment
     std::size_t alignment;    // of the mapping's start: a huge page, or a page where pages are larger
   };
-  // hugePageSize 0: the system has none, and the mapping is aligned to a page.
+  // hugePageSize 0: the system has none. Where huge pages are larger than the decode's memory, or
+  // the size is not one a kernel would tell, the mapping is aligned to a page.
   static Layout PlanMapping(std::size_t imageBytes, std::size_t arrayBytes, std::size_t pageSize,
                             std::size_t hugePageSize);
 

@@ -21,6 +21,8 @@ class TPrintDevice {
   virtual QPainter* Begin() = 0;
   // Finishes the document; false when it could not be written or sent.
   virtual bool End() = 0;
+  // Drops a document that was started and not finished: nothing is printed or left written.
+  virtual void Abort() = 0;
   // The printable area, in device pixels, and how many of them make an inch.
   virtual int PageWidth() const = 0;
   virtual int PageHeight() const = 0;

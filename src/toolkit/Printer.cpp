@@ -28,13 +28,11 @@ TCreatePrintDevice LoadPrintModule() {
 TPrinter::TPrinter() : FDevice(LoadPrintModule()()) {}
 
 TPrinter::~TPrinter() {
-  if (Printing()) Device().End();
+  // A document left unfinished (its drawing failed) is not printed half.
+  if (Printing()) Device().Abort();
 }
 
-void TPrinter::SetTitle(const std::string& value) {
-  FTitle = value;
-  Device().SetDocumentName(value);
-}
+void TPrinter::SetTitle(const std::string& value) { Device().SetDocumentName(value); }
 
 void TPrinter::SetFileName(const std::string& path) { Device().SetOutputFileName(path); }
 

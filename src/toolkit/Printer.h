@@ -18,7 +18,6 @@ class TPrinter {
   ~TPrinter();
 
   // The document's name in the print queue.
-  const std::string& Title() const { return FTitle; }
   void SetTitle(const std::string& value);
   // Prints into a PDF file instead of asking for a printer.
   void SetFileName(const std::string& path);
@@ -40,7 +39,6 @@ class TPrinter {
   TPrintDevice& Device() const { return *FDevice; }
 
   std::unique_ptr<TPrintDevice> FDevice;
-  std::string FTitle;
   QPainter* FPainter = nullptr;
   TCanvas FCanvas;
 };

@@ -24,8 +24,9 @@ std::string TRichEdit::PlainText() const { return FDocument->toPlainText().toStd
 QWidget* TRichEdit::CreatePeer() { return new QTextEdit(); }
 
 void TRichEdit::InitializePeer() {
-  static_cast<QTextEdit*>(FPeer)->setDocument(FDocument);
+  // The document is set after the peer's font: a font set later becomes the document's own.
   TCustomMemo::InitializePeer();
+  static_cast<QTextEdit*>(FPeer)->setDocument(FDocument);
   ColorChanged();
 }
 

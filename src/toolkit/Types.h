@@ -34,7 +34,6 @@ struct TPoint {
 struct TSize {
   int cx = 0;
   int cy = 0;
-  bool operator==(const TSize& o) const { return cx == o.cx && cy == o.cy; }
 };
 
 // Right and bottom are exclusive, as on the platform.

@@ -347,6 +347,7 @@ void TWinControl::PaintTo(TBitmap& bitmap, const TRect& area, int scale) {
   bitmap.SetScale(scale);
   bitmap.SetSize(area.Width(), area.Height());
   if (QImage* image = bitmap.Canvas().Target()) PaintTo(*image, area, {-area.Left, -area.Top}, scale);
+  FPaintCanvas.ClearTarget();
 }
 
 void TWinControl::PaintTo(QImage& buffer, const TRect& dirty, TPoint origin, int scale) {

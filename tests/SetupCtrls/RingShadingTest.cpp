@@ -124,7 +124,7 @@ TEST(RingShading, SizesBelowTwoStayUnshaded) {
 
 namespace {
 
-TEST(RingShading, LooksFirstShownAfterATypeChangeKeepTheColoursOfTheCapture) {
+TEST(RingShading, LooksFirstShownAfterATypeChangeKeepTheColoursOfTheFirstPaint) {
   ShadedHighlight changed(128, htSettings), kept(128, htSettings);
   changed.SetType(htOptions);
   for (Look look : {Look::Hover, Look::Glow})

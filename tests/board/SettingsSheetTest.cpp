@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <string>
 #include <vector>
@@ -118,40 +119,38 @@ TEST_P(SettingsSheetTest, TheSheetSaysEverySettingInWordsOnPaperAndOnTheClipboar
   }
   EXPECT_EQ(caps, c.caps);
 
-  // Kept for people to look at.
+  // Kept beside the end-to-end tests' screenshots, to look at.
   const QString kept = qEnvironmentVariable("SETTINGS_BUILD_DIR", QDir::currentPath()) + "/sheets";
   QDir().mkpath(kept);
   QFile::remove(kept + "/" + c.name + ".pdf");
   QFile::copy(pdf, kept + "/" + c.name + ".pdf");
 }
 
-// Whatever the page and its margins, the whole sheet lies on it within the margins.
+// Whatever the page and its margins, the whole sheet lies on it within the margins: every word
+// of it, as the PDF places it (a word drawn past the printable area is clipped from sight but
+// still placed there).
 TEST_F(SheetTest, TheSheetFitsThePageAndItsMargins) {
   struct {
     const char* page;
     double width, height, margin;
   } pages[] = {{"A5", 148, 210, 10}, {"Letter, landscape", 279.4, 215.9, 12.7}, {"A4, wide margins", 210, 297, 40}};
-  TSettingsSheet sheet(form->BoardImage1, *form->SetSup);
+  const QRegularExpression word(
+      R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)<)re");
   for (const auto& page : pages) {
     SCOPED_TRACE(page.page);
-    const QString pdf = PrintToPdf(page.width, page.height, page.margin);
-    const QString printed = Run("pdftotext", {"-layout", pdf, "-"}).simplified();
-    for (const TSheetSection& section : sheet.Sections())
-      for (const TSheetField& field : section.Fields)
-        EXPECT_TRUE(printed.contains(QString::fromStdString(field.Words))) << field.Words;
-    Run("pdftoppm", {"-r", "50", "-png", "-singlefile", pdf, folder.filePath("small")});
-    const QImage image(folder.filePath("small.png"));
-    const int margin = static_cast<int>(page.margin / 25.4 * 50) - 1;
-    ASSERT_GT(margin, 0);
-    int inked = 0, outside = 0;
-    for (int y = 0; y < image.height(); ++y)
-      for (int x = 0; x < image.width(); ++x) {
-        if (image.pixel(x, y) == qRgb(255, 255, 255)) continue;
-        ++inked;
-        if (x < margin || y < margin || x >= image.width() - margin || y >= image.height() - margin) ++outside;
-      }
-    EXPECT_GT(inked, image.width() * image.height() / 20) << "the sheet is printed";
-    EXPECT_EQ(outside, 0) << "nothing lies in the margins";
+    const QString placed = Run("pdftotext", {"-bbox", PrintToPdf(page.width, page.height, page.margin), "-"});
+    const double points = 72 / 25.4, margin = page.margin * points - 0.5;
+    const double right = page.width * points - margin, bottom = page.height * points - margin;
+    int words = 0;
+    for (auto match = word.globalMatch(placed); match.hasNext();) {
+      const QRegularExpressionMatch found = match.next();
+      ++words;
+      EXPECT_TRUE(found.captured(1).toDouble() >= margin && found.captured(2).toDouble() >= margin &&
+                  found.captured(3).toDouble() <= right && found.captured(4).toDouble() <= bottom)
+          << found.captured(5).toStdString() << " at " << found.captured(1).toStdString() << ", "
+          << found.captured(2).toStdString();
+    }
+    EXPECT_GT(words, 60) << "every caption, value and jumper word";
   }
 }
 

@@ -16,9 +16,9 @@ fi
 
 # shellcheck source=../../scripts/virtual-display.sh
 source "$root/scripts/virtual-display.sh"
-begin_test_session
+begin_test_run
 cleanup() {
-  end_test_session
+  end_test_run
   if dpkg-query -W braxo-settings >/dev/null 2>&1; then
     DEBIAN_FRONTEND=noninteractive "${apt[@]}" purge braxo-settings >/dev/null
   fi

@@ -8,8 +8,8 @@ settings=$1 output=$2 theme=$3
 root=$(cd "$(dirname "$0")/../.." && pwd)
 # shellcheck source=../../scripts/virtual-display.sh
 source "$root/scripts/virtual-display.sh"
-begin_test_session
-trap end_test_session EXIT
+begin_test_run
+trap end_test_run EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 mkdir -p "$output"
 

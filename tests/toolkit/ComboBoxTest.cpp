@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QStyle>
 #include <QTest>
 #include <memory>
 #include <string>
@@ -60,6 +61,7 @@ TEST_F(ComboBoxTest, TheListDropsBelowTheBoxInRowsOfTheItemHeight) {
   box->Items().Add("IRQ5");
   box->SetBounds(20, 30, 105, 21);
   form->Show();
+  const QString style = QApplication::style()->name();
   QApplication::setStyle("Fusion");  // a style that opens drop-down lists over the box
   struct {
     TComboBoxStyle style;
@@ -79,6 +81,7 @@ TEST_F(ComboBoxTest, TheListDropsBelowTheBoxInRowsOfTheItemHeight) {
     EXPECT_EQ(list->visualRect(second).top() - list->visualRect(first).top(), c.itemHeight);
     peer->hidePopup();
   }
+  QApplication::setStyle(style);
 }
 
 }  // namespace

@@ -75,18 +75,20 @@ struct PlanCase {
 };
 
 // Whatever the page and huge page sizes, the rows kept and everything given back are whole pages,
-// so that each unmapping is taken; the mapping starts at a huge page where the system has them,
-// the rows are all kept, and the arrays all fit.
+// so that each unmapping is taken; the mapping starts at a huge page where there are huge pages
+// that its memory fills, the rows are all kept, and the arrays all fit.
 TEST(JPEGDecodeMemoryTest, PlansWholePagesForEveryPageSize) {
   constexpr std::size_t KiB = 1024, MiB = 1024 * KiB;
   const std::vector<PlanCase> cases = {
-      {4 * KiB, 2 * MiB, 600 * 599 * 4, 1'600'000, 2 * MiB},       // x86-64
-      {16 * KiB, 32 * MiB, 600 * 599 * 4, 1'600'000, 32 * MiB},    // arm64 with 16 KiB pages
-      {64 * KiB, 512 * MiB, 600 * 599 * 4, 1'600'000, 512 * MiB},  // arm64 with 64 KiB pages
-      {4 * KiB, 0, 600 * 599 * 4, 1'600'000, 4 * KiB},             // no huge pages
+      {4 * KiB, 2 * MiB, 600 * 599 * 4, 1'600'000, 2 * MiB},      // x86-64
+      {16 * KiB, 32 * MiB, 600 * 599 * 4, 1'600'000, 16 * KiB},   // arm64, 16 KiB pages: larger than it all
+      {64 * KiB, 512 * MiB, 600 * 599 * 4, 1'600'000, 64 * KiB},  // arm64, 64 KiB pages
+      {4 * KiB, 0, 600 * 599 * 4, 1'600'000, 4 * KiB},            // no huge pages
+      {4 * KiB, 3 * MiB, 600 * 599 * 4, 1'600'000, 4 * KiB},      // not a power of two
+      {4 * KiB, 2 * MiB + 1, 600 * 599 * 4, 1'600'000, 4 * KiB},  // not whole pages
       {64 * KiB, 0, 64 * KiB, 0, 64 * KiB},
-      {64 * KiB, 512 * MiB, 128, 128, 512 * MiB},
       {4 * KiB, 2 * MiB, 4 * KiB + 128, 3 * 1024 * KiB, 2 * MiB},
+      {4 * KiB, 2 * MiB, 128, 128, 4 * KiB},
   };
   for (const PlanCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "page " << c.page << ", huge page " << c.hugePage << ", rows " << c.imageBytes

@@ -1,5 +1,6 @@
 // The print module: Qt's print support behind the toolkit's print device. Only this file includes
 // it; the program loads the module when the user first prints.
+#include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -35,6 +36,14 @@ class QtPrintDevice : public TPrintDevice {
   QPainter* Begin() override { return FPainter.begin(&FPrinter) ? &FPainter : nullptr; }
 
   bool End() override { return FPainter.end() && FPrinter.printerState() != QPrinter::Error; }
+
+  void Abort() override {
+    FPrinter.abort();
+    FPainter.end();
+    // A PDF file is written as the document is drawn; what was begun of it goes too.
+    if (FPrinter.outputFormat() == QPrinter::PdfFormat && !FPrinter.outputFileName().isEmpty())
+      QFile::remove(FPrinter.outputFileName());
+  }
 
   int PageWidth() const override { return PaintRect().width(); }
   int PageHeight() const override { return PaintRect().height(); }

@@ -7,9 +7,10 @@
 
 namespace {
 
-// The desktop's style, but that no list opens as a menu over its box.
+// The application's style, but that no list opens as a menu over its box.
 class ListBelowStyle : public QProxyStyle {
  public:
+  explicit ListBelowStyle(const QString& base) : QProxyStyle(base) {}
   int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                 QStyleHintReturn* returned) const override {
     if (hint == QStyle::SH_ComboBox_Popup) return 0;
@@ -17,12 +18,15 @@ class ListBelowStyle : public QProxyStyle {
   }
 };
 
+// One for every box, made for the application's style of the time.
 QStyle* ListBelow() {
-  static QStyle* style = [] {
-    auto* made = new ListBelowStyle;
-    made->setParent(qApp);
-    return made;
-  }();
+  static QStyle* style = nullptr;
+  static QString base;
+  if (!style || base != QApplication::style()->name()) {
+    base = QApplication::style()->name();
+    style = new ListBelowStyle(base);
+    style->setParent(qApp);
+  }
   return style;
 }
 

@@ -11,7 +11,8 @@ class QMenu;
 class MenuEntryAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
  public:
   MenuEntryAccessible(QAction* action, QMenu* menu);
-  // The menu that shows action, when action is an entry (not a submenu) of a toolkit menu.
+  // The drop-down menu that shows action, when action is an entry of one (not a submenu): the
+  // program's menus, and the context menus of its text boxes.
   static QMenu* MenuOf(QAction* action);
 
   bool isValid() const override;
