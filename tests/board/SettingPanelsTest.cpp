@@ -15,11 +15,6 @@ namespace {
 // The board form after start-up, with a circle's popup opened and pinned by a click.
 class SettingPanelsTest : public BoardFormFixture {
  protected:
-  void Open(TBoardHighlight* circle) {
-    MouseHarness::MoveOnto(circle);
-    MouseHarness::Click();
-    ASSERT_TRUE(circle->Popup() && circle->Popup()->Visible());
-  }
   // The user picks an item from a combo box by keys: Down and Up step through the items.
   void Choose(TComboBox* box, int index) {
     auto* widget = static_cast<QComboBox*>(box->Handle());
@@ -38,7 +33,7 @@ class SettingPanelsTest : public BoardFormFixture {
 };
 
 TEST_F(SettingPanelsTest, IRQBoxAndJumpersFollowEachOther) {
-  Open(form->IRQHighlight);
+  OpenPinned(form->IRQHighlight);
   ASSERT_NE(IRQJumpers[0], form->IRQ1);
   EXPECT_EQ(IRQJumpers[0], form->IRQ0);
   EXPECT_EQ(IRQJumpers[6], form->IRQ6);
@@ -62,7 +57,7 @@ TEST_F(SettingPanelsTest, IRQBoxAndJumpersFollowEachOther) {
 }
 
 TEST_F(SettingPanelsTest, TypedIRQTextThatMatchesNoItemOpensEveryJumper) {
-  Open(form->IRQHighlight);
+  OpenPinned(form->IRQHighlight);
   Choose(form->IRQBox, 2);
   auto* edit = static_cast<QComboBox*>(form->IRQBox->Handle())->lineEdit();
   edit->selectAll();
@@ -76,7 +71,7 @@ TEST_F(SettingPanelsTest, TypedIRQTextThatMatchesNoItemOpensEveryJumper) {
 }
 
 TEST_F(SettingPanelsTest, PastedIRQTextKeepsItsFirstLineOnly) {
-  Open(form->IRQHighlight);
+  OpenPinned(form->IRQHighlight);
   auto* edit = static_cast<QComboBox*>(form->IRQBox->Handle())->lineEdit();
   edit->setFocus();
   edit->selectAll();
@@ -89,7 +84,7 @@ TEST_F(SettingPanelsTest, PastedIRQTextKeepsItsFirstLineOnly) {
 }
 
 TEST_F(SettingPanelsTest, ReenteringThePanelChangesNothing) {
-  Open(form->IRQHighlight);
+  OpenPinned(form->IRQHighlight);
   Choose(form->IRQBox, 7);
   TWinControl* done = static_cast<TWinControl*>(form->IRQHighlight->Popup()->FindComponent("DoneButton"));
   QTest::keyClick(form->IRQBox->Handle(), Qt::Key_Tab);
@@ -102,7 +97,7 @@ TEST_F(SettingPanelsTest, ReenteringThePanelChangesNothing) {
 }
 
 TEST_F(SettingPanelsTest, InterruptEnableBoxesAndJumpersFollowEachOther) {
-  Open(form->InterruptControlHighlight);
+  OpenPinned(form->InterruptControlHighlight);
   EXPECT_EQ(form->IN0Box->ItemIndex(), 0);
   EXPECT_EQ(form->IN0Jumper->JumperState(), jsLeft);
   struct {
@@ -125,7 +120,7 @@ TEST_F(SettingPanelsTest, InterruptEnableBoxesAndJumpersFollowEachOther) {
 }
 
 TEST_F(SettingPanelsTest, BufferJumperIsNeverDrawnOffItsPosts) {
-  Open(form->BufferHighlight);
+  OpenPinned(form->BufferHighlight);
   EXPECT_EQ(form->TriStateBox->ItemIndex(), 0);
   EXPECT_EQ(form->TriStateJumper->JumperState(), jsLeft);
 

@@ -48,15 +48,10 @@ bool IsCap(QRgb pixel) { return qRed(pixel) > 100 && qGreen(pixel) < 40 && qBlue
 // The board form, with the means to print its sheet and read the PDF back.
 class SheetTest : public BoardFormFixture {
  protected:
-  void Open(TBoardHighlight* circle) {
-    MouseHarness::MoveOnto(circle);
-    MouseHarness::Click();
-    ASSERT_TRUE(circle->Popup() && circle->Popup()->Visible());
-  }
   void SetUpCase(const SheetCase& c) {
     for (TBoardHighlight* circle :
          {form->BaseHighlight, form->IRQHighlight, form->InterruptControlHighlight, form->BufferHighlight})
-      Open(circle);
+      OpenPinned(circle);
     if (*c.address) {
       form->BaseEdit->SetSelStart(0);
       form->BaseEdit->SetSelLength(3);

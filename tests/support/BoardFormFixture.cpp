@@ -4,6 +4,7 @@
 #include <QCursor>
 
 #include "support/MouseHarness.h"
+#include "SetupCtrls/PopupForm.h"
 #include "SetupCtrls/SupportForms.h"
 #include "toolkit/MouseTracker.h"
 #include "toolkit/Win32.h"
@@ -36,6 +37,12 @@ void BoardFormFixture::TearDown() {
 }
 
 void BoardFormFixture::Settle() { MouseHarness::Settle(); }
+
+void BoardFormFixture::OpenPinned(TBoardHighlight* circle) {
+  MouseHarness::MoveOnto(circle);
+  MouseHarness::Click();
+  ASSERT_TRUE(circle->Popup() && circle->Popup()->Visible());
+}
 
 void BoardFormFixture::Tick() {
   SendMessage(form->SetSup->TimerWindow(), WM_TIMER, kSupporterTimer, 0);

@@ -17,6 +17,8 @@ class BoardFormFixture : public ::testing::Test {
   void Settle();
   // Runs a first timer tick of the supporter, as 100 ms after start.
   void Tick();
+  // Opens the circle's popup and pins it, with the mouse as the user does.
+  void OpenPinned(TBoardHighlight* circle);
 
   struct Box {
     std::string text, caption;
