@@ -520,7 +520,8 @@ def irq_interrupt_buffer(s):
 
 def print_settings(s):
     """File > Copy Settings puts the settings on the clipboard; File > Print Settings... (Ctrl+P)
-    prints them where the desktop's print dialog says, here a PDF file; Esc there prints nothing."""
+    prints them where the desktop's print dialog says, here a PDF file; Esc there prints nothing.
+    The dialog opens above a popup left pinned on the board."""
     s.dismiss_help()
     s.choose_from_menu("s")
     client = s.popup_client("Base Address")
@@ -531,7 +532,7 @@ def print_settings(s):
     s.choose_from_menu("s", downs=1)
     client = s.popup_client("IRQ Level")
     s.click(client[0] + 208 + 17, client[1] + 41 + 9)  # the jumper labelled 5
-    s.press_done("IRQ Level")
+    popup = s.window("IRQ Level")  # stays pinned
     lines = ["MX-3348E Series Settings Program",
              "Base Address: 2A0; Jumpers: A4 on, A5 off, A6 on, A7 off, A8 on, A9 off",
              "IRQ Level: IRQ5; Jumpers: IRQ 5 on, all others off",
@@ -543,16 +544,19 @@ def print_settings(s):
     check(clipboard.splitlines() == lines, "the clipboard holds %r" % clipboard)
 
     with tempfile.TemporaryDirectory(prefix="settings-print-") as folder:
-        print_sheet(s, os.path.join(folder, "settings.pdf"))
+        print_sheet(s, os.path.join(folder, "settings.pdf"), popup)
 
 
-def print_sheet(s, pdf):
+def print_sheet(s, pdf, popup):
     """Cancels the print dialog, then prints the sheet into pdf through it."""
     folder = os.path.dirname(pdf)
     s.click(*s.empty_spot())
     s.key("ctrl+p")
     dialog = wait_for(lambda: s.window("Print"), "the print dialog")
     wait_for(lambda: s.active_window() == dialog, "the print dialog to be active")
+    stacking = [int(w, 16) for w in re.findall(r"0x[0-9a-f]+", s.run("xprop", "-root", "_NET_CLIENT_LIST_STACKING"))]
+    check(int(popup) in stacking and stacking.index(int(dialog)) > stacking.index(int(popup)),
+          "the print dialog opened under the pinned popup")
     s.screenshot("print-dialog")
     s.key("Escape")
     wait_for(lambda: not s.window("Print"), "Esc to close the print dialog")

@@ -17,6 +17,8 @@ class QtPrintDevice : public TPrintDevice {
     QPrintDialog dialog(&FPrinter, parent);
     // The sheet is one page: nothing to choose among pages.
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+    // Above the program's popups, which stay on top of its other windows.
+    dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
     return dialog.exec() == QDialog::Accepted;
   }
 
