@@ -85,33 +85,38 @@ TBlock SectionBlock(const TSheetSection& section, int number, int scale, TCanvas
   TRadioPanel* panel = section.Circle->RadioPanel();
   const TRect area = PartsArea(panel);
   const int width = kColumnWidth * scale, gap = 4 * scale;
-  std::vector<std::pair<TFont, std::string>> lines{
-      {CaptionFont(scale), std::to_string(number) + "  " + Literally(section.Caption)}};
-  std::vector<std::pair<TFont, std::string>> below;
-  for (const TSheetField& field : section.Fields) {
-    below.push_back({TextFont(scale), Literally(field.Name + ": " + field.Value)});
-    if (!field.Words.empty()) below.push_back({TextFont(scale), Literally(field.Words)});
-  }
-  auto height = [&](const std::pair<TFont, std::string>& line) {
-    measure.Font().Assign(line.first);
-    return measure.TextExtent(line.second, width).cy;
+  // A paragraph of the section, with the height it takes in the column.
+  struct Line {
+    TFont font;
+    std::string text;
+    int height;
   };
-  int total = height(lines.front()) + gap + area.Height() * scale + gap;
-  for (const auto& line : below) total += height(line);
+  auto line = [&](const TFont& font, const std::string& text) {
+    measure.Font().Assign(font);
+    const std::string literal = Literally(text);
+    return Line{font, literal, measure.TextExtent(literal, width).cy};
+  };
+  const Line caption = line(CaptionFont(scale), std::to_string(number) + "  " + section.Caption);
+  std::vector<Line> below;
+  for (const TSheetField& field : section.Fields) {
+    below.push_back(line(TextFont(scale), field.Name + ": " + field.Value));
+    if (!field.Words.empty()) below.push_back(line(TextFont(scale), field.Words));
+  }
+  int total = caption.height + gap + area.Height() * scale + gap;
+  for (const Line& text : below) total += text.height;
   return {total, [=](TCanvas& canvas, int x, int y) {
-            auto write = [&](const std::pair<TFont, std::string>& line) {
-              canvas.Font().Assign(line.first);
-              const int lineHeight = canvas.TextExtent(line.second, width).cy;
-              canvas.TextRect(Rect(x, y, x + width, y + lineHeight), line.second, taLeftJustify, true);
-              y += lineHeight;
+            auto write = [&](const Line& text) {
+              canvas.Font().Assign(text.font);
+              canvas.TextRect(Rect(x, y, x + width, y + text.height), text.text, taLeftJustify, true);
+              y += text.height;
             };
-            write(lines.front());
+            write(caption);
             y += gap;
             TBitmap drawing;
             PaintPanel(panel, area, scale, drawing);
             canvas.StretchDraw(Bounds(x, y, area.Width() * scale, area.Height() * scale), &drawing);
             y += area.Height() * scale + gap;
-            for (const auto& line : below) write(line);
+            for (const Line& text : below) write(text);
           }};
 }
 

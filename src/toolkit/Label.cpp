@@ -5,20 +5,10 @@
 #include <map>
 #include <tuple>
 
+#include "toolkit/Strings.h"
 #include "toolkit/WinControl.h"
 
 namespace {
-// The label shows "&X" as an underlined X; the size counts the shown text.
-QString ShownText(const std::string& caption) {
-  QString text = QString::fromStdString(caption);
-  QString shown;
-  for (int i = 0; i < text.size(); ++i) {
-    if (text[i] == '&' && i + 1 < text.size()) ++i;
-    shown += text[i];
-  }
-  return shown;
-}
-
 // Measuring needs the font loaded; labels share a few fonts, so each is loaded once.
 const QFontMetrics& MetricsOf(const TFont& font) {
   // Kept for the whole run, past the end of the Qt application.
@@ -50,7 +40,7 @@ void TLabel::SetTransparent(bool value) {
 
 bool TLabel::CanAutoSize(int& newWidth, int& newHeight) {
   const QFontMetrics& metrics = MetricsOf(Font());
-  newWidth = metrics.horizontalAdvance(ShownText(Caption()));
+  newWidth = metrics.horizontalAdvance(QString::fromStdString(ShownCaption(Caption())));
   newHeight = metrics.height();
   return true;
 }

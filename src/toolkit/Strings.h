@@ -32,3 +32,6 @@ class TStrings {
   std::vector<TObject*> FItems;
 };
 using TStringList = TStrings;
+
+// A caption as it is shown: "&X" shows X, underlined as the key that chooses it, and "&&" one &.
+std::string ShownCaption(const std::string& caption);

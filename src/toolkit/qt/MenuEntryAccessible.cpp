@@ -3,18 +3,11 @@
 #include <QAction>
 #include <QMenu>
 
+#include "toolkit/Strings.h"
+
 namespace {
 
-// The caption without its & marks ("&&" stands for one &), and the letter after the single one.
-QString PlainCaption(const QString& caption) {
-  QString plain;
-  for (int i = 0; i < caption.size(); ++i) {
-    if (caption[i] == '&' && i + 1 < caption.size()) ++i;
-    plain += caption[i];
-  }
-  return plain;
-}
-
+// The letter after the caption's single & mark ("&&" stands for one &).
 QString MnemonicOf(const QString& caption) {
   for (int i = 0; i + 1 < caption.size(); ++i) {
     if (caption[i] != '&') continue;
@@ -60,7 +53,7 @@ int MenuEntryAccessible::indexOfChild(const QAccessibleInterface*) const { retur
 QString MenuEntryAccessible::text(QAccessible::Text kind) const {
   if (!isValid() || FAction->isSeparator()) return {};
   switch (kind) {
-    case QAccessible::Name: return PlainCaption(FAction->text());
+    case QAccessible::Name: return QString::fromStdString(ShownCaption(FAction->text().toStdString()));
     case QAccessible::Accelerator: return FAction->shortcut().toString(QKeySequence::NativeText);
     default: return {};
   }
