@@ -153,13 +153,9 @@ void TBoardHighlight::BuildPopupWindow() {
     left = parent->Left();
     top = parent->Top() + parent->Height() + kBelowPicture;
   }
-  // Those places are in the main window's coordinates: the popup follows the window.
-  TForm* form = ParentForm();
-  if (form) {
-    left += form->Left();
-    top += form->Top();
-  }
-  popup->SetBounds(left, top, popup->Width(), popup->Height());
+  // Those places are in the main window's coordinates: the popup goes with the window, and stays
+  // on its work area.
+  popup->SetPlaceInOwner({left, top});
   popup->OnClose = [this](TObject* sender, TCloseAction& action) { PopupClose(sender, action); };
 
   const int clientWidth = popup->ClientWidth(), clientHeight = popup->ClientHeight();
@@ -206,16 +202,6 @@ void TBoardHighlight::BuildPopupWindow() {
   memo->SetText("");
   memo->SetAnchors(akLeft | akTop | akRight | akBottom);
   if (panel) memo->Lines().Assign(panel->Lines());
-
-  // Keep the window on the work area of the main window's screen.
-  const TRect area = Screen->WorkAreaOf(form);
-  left = popup->Left();
-  top = popup->Top();
-  if (left < area.Left) left = area.Left;
-  else if (left + popup->Width() > area.Right) left = area.Right - popup->Width();
-  if (top < area.Top) top = area.Top;
-  else if (top + popup->Height() > area.Bottom) top = area.Bottom - popup->Height();
-  popup->SetBounds(left, top, popup->Width(), popup->Height());
 
   popup->Show();
   popup->SetActiveControl(panel ? static_cast<TWinControl*>(panel) : doneButton);

@@ -16,6 +16,9 @@
 #include "toolkit/qt/FormWindow.h"
 
 TForm::TForm(TComponent* AOwner) : TWinControl(AOwner) {
+  // The form counts with the frame its kind of window gets from the start: its outer size is
+  // what it is given until the frame turns out another.
+  FFrame = WindowSystem().ExpectedFrame(Kind(), OwnerWindow());
   SetVisible(false);
   SetBounds(0, 0, 320, 240);
   Screen->AddForm(this);
@@ -39,10 +42,8 @@ void TForm::InitializePeer() {
   ApplyWindowKind();
   FWindow->SetCaption(Caption());
   PeerWindow()->setFont(Font().ToQFont());
-  // Unless placed by design, the window manager chooses where a new window goes.
-  if (FPosition == poDesigned) FWindow->Place(BoundsRect(), Frame());
-  else FWindow->Resize(Width(), Height(), Frame());
-  ApplyMinimumSize();
+  // From now on the form counts with the frame its kind of window gets.
+  CountWithFrame(WindowSystem().ExpectedFrame(Kind(), OwnerWindow()));
   if (FMenu) MenuChanged();
 }
 
@@ -62,12 +63,20 @@ int TForm::ClientHeight() const {
   return Height() - Frame().Height() - menuHeight - scrollBarHeight;
 }
 
-const TFrameExtents& TForm::Frame() const {
-  if (!FFrame) FFrame = WindowSystem().ExpectedFrame(Kind(), OwnerWindow());
-  return *FFrame;
+const TFrameExtents& TForm::Frame() const { return FFrame; }
+
+std::vector<TMonitor> TForm::Monitors() const { return WindowSystem().Monitors(); }
+
+TRect TForm::WorkArea() const {
+  const std::vector<TMonitor> monitors = Monitors();
+  const int monitor = MonitorOf(BoundsRect(), monitors);
+  return monitor >= 0 ? monitors[static_cast<size_t>(monitor)].WorkArea : TRect{};
 }
 
-TRect TForm::WorkArea() const { return FWindow ? FWindow->WorkArea() : WindowSystem().WorkArea(); }
+TPoint TForm::ClientOrigin() const {
+  const auto* window = static_cast<FormWindow*>(FPeer);
+  return {Left() + Frame().Left, Top() + Frame().Top + (window ? window->MenuBarHeight() : 0)};
+}
 
 bool TForm::IsMainForm() const { return Application && Application->MainForm() == this; }
 
@@ -134,6 +143,7 @@ void TForm::RebuildMenuBar() {
 }
 
 void TForm::SetWindowState(TWindowState value) {
+  if (value == wsMaximized && FWindowState != wsMaximized) FRestoredBounds = BoundsRect();
   FWindowState = value;
   if (!FWindow || !FWindow->Visible()) return;
   if (value == wsMaximized) FWindow->ShowMaximized();
@@ -147,10 +157,10 @@ void TForm::SetFormStyle(TFormStyle value) {
 }
 
 void TForm::SetBorderStyle(TFormBorderStyle value) {
-  // A window of another kind gets another frame; the outer size stays.
-  if (!FShownOnce) FFrame.reset();
   FBorderStyle = value;
   ApplyWindowKind();
+  // A window of another kind gets another frame; until it is framed the outer size stays.
+  if (!FFramed) FFrame = WindowSystem().ExpectedFrame(Kind(), OwnerWindow());
 }
 
 void TForm::SetAutoSize(bool value) {
@@ -168,39 +178,148 @@ void TForm::SetAutoSize(bool value) {
 }
 
 void TForm::BoundsChanged() {
-  if (FWindowState != wsMaximized) FRestoredBounds = BoundsRect();
-  if (FWindow && !FSyncingFromWindow &&
-      !(FWindowState == wsMaximized && FWindow->Visible() && FWindow->CanMaximize()))
-    PlaceWindow();
-  ApplyMinimumSize();
+  const bool maximized = FWindowState == wsMaximized && FRule;
+  if (!maximized) FRestoredBounds = BoundsRect();
+  // Moved or resized by the program, not by a placement: it stands there now.
+  if (FRule && (!FPlacement || FPlacement->Outer != BoundsRect())) {
+    if (!maximized) {
+      if (FRule != TPlacementRule::InOwner) FRule = TPlacementRule::AsItStands;
+      StandAt(BoundsRect());
+    }
+    if (FWindow && FWindow->Visible()) Update();
+  }
   TWinControl::BoundsChanged();
+  if (IsMainForm())
+    for (int i = 0; i < Screen->FormCount(); ++i)
+      if (Screen->Forms(i)->OwnerForm() == this) Screen->Forms(i)->FollowOwner();
 }
 
-void TForm::ConstraintsChanged() { ApplyMinimumSize(); }
-
-bool TForm::HasDefaultPosition() const { return FPosition == poDefault || FPosition == poDefaultPosOnly; }
-
-bool TForm::WindowManagerPlaces() const { return HasDefaultPosition() && !FPlacedOnScreen; }
-
-void TForm::PlaceWindow() {
-  if (WindowManagerPlaces()) FWindow->Resize(Width(), Height(), Frame());
-  else FWindow->Place(BoundsRect(), Frame());
+void TForm::StandAt(const TRect& outer) {
+  const std::optional<TRect> owner = OwnerBounds();
+  FPlace = FRule == TPlacementRule::InOwner && owner ? TPoint{outer.Left - owner->Left, outer.Top - owner->Top}
+                                                     : TPoint{outer.Left, outer.Top};
 }
 
-void TForm::TakeFrame(const TFrameExtents& frame) {
-  // The smallest client area stays the one the form was given; the smallest outer size follows
-  // the frame (which a window manager can still change after the window is shown).
+void TForm::ConstraintsChanged() {
+  if (FWindow && FWindow->Visible()) Update();
+}
+
+void TForm::SetPlaceInOwner(TPoint place) {
+  FRule = TPlacementRule::InOwner;
+  FPlace = place;
+  FPlacement.reset();
+  Update();
+}
+
+TPlacementRule TForm::Rule() const {
+  if (FRule) return *FRule;
+  switch (FPosition) {
+    case poDesigned: return TPlacementRule::Designed;
+    case poScreenCenter: [[fallthrough]];
+    case poDesktopCenter: return TPlacementRule::ScreenCentre;
+    case poMainFormCenter: return OwnerForm() ? TPlacementRule::OwnerCentre : TPlacementRule::ScreenCentre;
+    default: return TPlacementRule::WindowManager;
+  }
+}
+
+TSize TForm::KeptClientSize(const TFrameExtents& frame) const {
+  // A maximised form keeps the size it restores to, frame included; any other its client area.
+  if (FWindowState == wsMaximized) {
+    const TRect outer = FRule ? FRestoredBounds : BoundsRect();
+    return {outer.Width() - frame.Width(), outer.Height() - frame.Height()};
+  }
+  return {Width() - Frame().Width(), Height() - Frame().Height()};
+}
+
+TPlacementRequest TForm::Request(TSize clientSize, bool showing) const {
+  TPlacementRequest request;
+  request.Rule = Rule();
+  // Until it is first placed, a form's place is its design place.
+  request.Place = FRule ? FPlace : TPoint{Left(), Top()};
+  request.ClientSize = clientSize;
+  request.Frame = Frame();
+  request.MinimumClientSize = {Constraints().MinWidth > 0 ? Constraints().MinWidth - Frame().Width() : 0,
+                               Constraints().MinHeight > 0 ? Constraints().MinHeight - Frame().Height() : 0};
+  request.Owner = OwnerBounds();
+  // A form aligned to the client area takes the work area whenever it is shown.
+  request.FillsWorkArea = FWindowState == wsMaximized || (showing && Align() == alClient && FWindowState == wsNormal);
+  request.WindowManagerMaximizes = FWindowState == wsMaximized && FWindow && FWindow->CanMaximize();
+  request.Monitors = Monitors();
+  return request;
+}
+
+void TForm::TakePlacement(const TPlacement& placement) {
+  FPlacement = placement;
+  ChangeBounds(placement.Outer.Left, placement.Outer.Top, placement.Outer.Width(), placement.Outer.Height());
+  if (FWindowState == wsMaximized) FRestoredBounds = placement.Restored;
+}
+
+void TForm::Update(TSize clientSize) {
+  // Until it is first placed, only its size follows.
+  if (!FRule) {
+    ChangeBounds(Left(), Top(), clientSize.cx + Frame().Width(), clientSize.cy + Frame().Height());
+    return;
+  }
+  const TPlacementRequest request = Request(clientSize);
+  // The window manager maximises the window and restores it: the form follows it meanwhile.
+  if (request.WindowManagerMaximizes && FWindow && FWindow->Visible()) return;
+  const std::optional<TPlacement> before = FPlacement;
+  const TPlacement placement = PlaceForm(request);
+  TakePlacement(placement);
+  if (!FWindow || !FWindow->Visible()) return;
+  if (!before || before->MinimumClientSize != placement.MinimumClientSize)
+    FWindow->SetMinimumClientSize(placement.MinimumClientSize.cx, placement.MinimumClientSize.cy);
+  // A shown window is asked again only for what it does not have. One the window manager
+  // maximises is its business until it is restored.
+  switch (placement.Action) {
+    case TPlacementAction::Maximize: break;
+    case TPlacementAction::Resize:
+      if (FWindow->InnerRect().Width() != placement.Outer.Width() - Frame().Width() ||
+          FWindow->InnerRect().Height() != placement.Outer.Height() - Frame().Height())
+        FWindow->Resize(placement.Outer.Width(), placement.Outer.Height(), Frame());
+      break;
+    case TPlacementAction::Place:
+      if (OuterRect(FWindow->InnerRect(), Frame()) != placement.Outer) FWindow->Place(placement.Outer, Frame());
+      break;
+  }
+}
+
+void TForm::ShowWindow() {
+  const TPlacementRequest request = Request(KeptClientSize(), true);
+  // From its first show on, the form stands where its rule puts it.
+  if (!FRule) {
+    FRule = request.Rule;
+    FPlace = request.Place;
+  }
+  const TPlacement placement = PlaceForm(request);
+  TakePlacement(placement);
+  FWindow->SetMinimumClientSize(placement.MinimumClientSize.cx, placement.MinimumClientSize.cy);
+  switch (placement.Action) {
+    case TPlacementAction::Maximize:
+      FWindow->Place(placement.Restored, Frame());
+      FWindow->ShowMaximized();
+      break;
+    case TPlacementAction::Resize:
+      FWindow->Resize(placement.Outer.Width(), placement.Outer.Height(), Frame());
+      FWindow->ShowNormal();
+      break;
+    case TPlacementAction::Place:
+      FWindow->Place(placement.Outer, Frame());
+      FWindow->ShowNormal();
+      break;
+  }
+}
+
+void TForm::CountWithFrame(const TFrameExtents& frame) {
+  if (FFrame == frame) return;
+  const TSize client = KeptClientSize(frame);
+  // The smallest client area stays the one the form was given; the smallest outer size follows.
   TSizeConstraints limits = Constraints();
   if (limits.MinWidth > 0) limits.MinWidth += frame.Width() - Frame().Width();
   if (limits.MinHeight > 0) limits.MinHeight += frame.Height() - Frame().Height();
   FFrame = frame;
   ChangeConstraints(limits);
-}
-
-void TForm::ApplyMinimumSize() {
-  if (!FWindow) return;
-  FWindow->SetMinimumClientSize(std::max(0, Constraints().MinWidth - Frame().Width()),
-                                std::max(0, Constraints().MinHeight - Frame().Height()));
+  Update(client);
 }
 
 void TForm::WindowChanged() {
@@ -211,41 +330,68 @@ void TForm::FollowWindow() {
   // Where a hidden window sits is the window manager's business (some leave a withdrawn window
   // where its frame was); the form keeps the place it will be shown at.
   if (!FWindow || !FWindow->Visible()) return;
-  const TRect inner = FWindow->ClientRect();
+  const TRect inner = FWindow->InnerRect();
   // A report the window system gives while it maps the window can be transient: only a
   // believable frame replaces the one the form has.
   const std::optional<TFrameExtents> reported = FWindow->ReportedFrame();
   if (reported && PlausibleFrame(*reported, inner.Width(), inner.Height())) {
-    // Wherever the window appeared, it is shown there from now on.
-    FPlacedOnScreen = true;
+    const bool first = !FFramed;
+    FFramed = true;
     // A maximised window can lose its side borders; that says nothing of other windows.
     if (!FWindow->Maximized()) WindowSystem().RememberFrame(Kind(), OwnerWindow(), *reported);
-    const std::optional<TFrameExtents> placedWith = std::exchange(FShowingFrame, std::nullopt);
-    if (placedWith && *reported != *placedWith) {
-      TakeCorrectedFrame(*placedWith, *reported);
-      return;
+    if (*reported != Frame()) {
+      // A window the window manager placed stays where it put it.
+      if (Rule() == TPlacementRule::WindowManager) {
+        FRule = TPlacementRule::AsItStands;
+        FPlace = {inner.Left - reported->Left, inner.Top - reported->Top};
+      }
+      // Told late or wrongly, the frame is placed once more by the form's rule, around the same
+      // client area.
+      CountWithFrame(*reported);
+    } else {
+      TakeWindowBounds(inner);
     }
-    TakeFrame(*reported);
+    if (first) SettleRule();
+  } else {
+    TakeWindowBounds(inner);
   }
+  Realign();
+}
+
+void TForm::TakeWindowBounds(const TRect& inner) {
   const TRect outer = OuterRect(inner, Frame());
-  FSyncingFromWindow = true;
+  // Where the window manager or the user put the window, it stands (what it reports while it maps
+  // the window can be transient, and is followed as it comes); where it was asked to go, the
+  // rule's place stays, the part of it that could not be kept on the work area included.
+  if (FPlacement && FPlacement->Outer != outer) {
+    if (FWindowState != wsMaximized && (FRule == TPlacementRule::AsItStands || FRule == TPlacementRule::InOwner))
+      StandAt(outer);
+    FPlacement->Outer = outer;
+  }
   ChangeBounds(outer.Left, outer.Top, outer.Width(), outer.Height());
-  FSyncingFromWindow = false;
   // Some window managers let a resize request through below the smallest size the window asks
   // for: the form kept its smallest size, and the window takes it back.
-  if (!FWindow->Maximized() && (Width() != outer.Width() || Height() != outer.Height()))
-    FWindow->Place(BoundsRect(), Frame());
-  Realign();
+  if (BoundsRect() != outer) Update();
+}
+
+void TForm::SettleRule() {
+  if (Rule() == TPlacementRule::InOwner) return;
+  FRule = OwnerBounds() ? TPlacementRule::InOwner : TPlacementRule::AsItStands;
+  StandAt(FWindowState == wsMaximized ? FRestoredBounds : BoundsRect());
+}
+
+std::optional<TRect> TForm::OwnerBounds() const {
+  TForm* owner = OwnerForm();
+  if (!owner || !owner->FRule) return std::nullopt;
+  return owner->BoundsRect();
+}
+
+void TForm::FollowOwner() {
+  if (FRule == TPlacementRule::InOwner) Update();
 }
 
 void TForm::WindowRestored() {
   CallSafely(this, [this] { TakeRestoredSize(); });
-}
-
-bool TForm::HasRestoredSize() const {
-  const TRect inner = FWindow->ClientRect();
-  return inner.Width() + Frame().Width() == FRestoredBounds.Width() &&
-         inner.Height() + Frame().Height() == FRestoredBounds.Height();
 }
 
 void TForm::TakeRestoredSize() {
@@ -255,49 +401,8 @@ void TForm::TakeRestoredSize() {
   if (FWindow->Maximized()) return;
   // Until now the size from before stays what a restore goes back to.
   FWindowState = wsNormal;
-  if (HasRestoredSize()) return;
-  const TRect inner = FWindow->ClientRect();
+  const TRect inner = FWindow->InnerRect();
   SetBounds(inner.Left - Frame().Left, inner.Top - Frame().Top, FRestoredBounds.Width(), FRestoredBounds.Height());
-}
-
-void TForm::TakeCorrectedFrame(const TFrameExtents& expected, const TFrameExtents& shown) {
-  // Some window managers tell beforehand the frame of another kind of window, or none. Keep
-  // the client area the form was given, for its content, and the place it was meant to have;
-  // the outer size and the smallest size follow the true frame.
-  const int wider = shown.Width() - expected.Width(), taller = shown.Height() - expected.Height();
-  TakeFrame(shown);
-  // A window that maximised itself keeps the work area.
-  if (FWindowState == wsMaximized) {
-    SetBounds(WorkArea().Left, WorkArea().Top, WorkArea().Width(), WorkArea().Height());
-    PlaceWindow();
-    return;
-  }
-  // A window the window manager placed stays where it put it.
-  const TRect inner = FWindow->ClientRect();
-  SetBounds(HasDefaultPosition() ? inner.Left - shown.Left : FShowingBounds.Left,
-            HasDefaultPosition() ? inner.Top - shown.Top : FShowingBounds.Top, FShowingBounds.Width() + wider,
-            FShowingBounds.Height() + taller);
-  // A centred window is centred again at its true size.
-  if (FPosition != poDesigned) ApplyPosition();
-}
-
-void TForm::PlaceBeforeShowing() {
-  if (FShownOnce) return;
-  FShownOnce = true;
-  ApplyPosition();
-}
-
-void TForm::ApplyPosition() {
-  TForm* mainForm = Application ? Application->MainForm() : nullptr;
-  if (FPosition == poMainFormCenter && mainForm && mainForm != this) {
-    SetBounds(mainForm->Left() + (mainForm->Width() - Width()) / 2,
-              mainForm->Top() + (mainForm->Height() - Height()) / 2, Width(), Height());
-  } else if (FPosition == poScreenCenter || FPosition == poDesktopCenter ||
-             (FPosition == poMainFormCenter && mainForm == this)) {
-    SetBounds((Screen->Width() - Width()) / 2, (Screen->Height() - Height()) / 2, Width(), Height());
-  } else if (FPosition == poDesigned) {
-    FWindow->Place(BoundsRect(), Frame());
-  }
 }
 
 void TForm::VisibleChanged() {
@@ -313,43 +418,15 @@ void TForm::VisibleChanged() {
   }
   Handle();
   // Until its window has been framed, the form's frame is the best guess there is, and the window
-  // manager may have told more since: the form keeps the client area it was given, as it does when
-  // the frame is told after the show, so that the window is the same whenever the answer comes. A
-  // maximised form keeps the size it restores to, frame included, as it does then too.
-  if (!FPlacedOnScreen && FFrame) {
-    const TFrameExtents guessed = *FFrame, expected = WindowSystem().ExpectedFrame(Kind(), OwnerWindow());
-    if (expected != guessed) {
-      TakeFrame(expected);
-      if (FWindowState != wsMaximized)
-        SetBounds(Left(), Top(), Width() + expected.Width() - guessed.Width(),
-                  Height() + expected.Height() - guessed.Height());
-    }
-  }
-  PlaceBeforeShowing();
-  if (Align() == alClient && FWindowState == wsNormal) {
-    TRect area = Screen->WorkAreaRect();
-    SetBounds(area.Left, area.Top, area.Width(), area.Height());
-  }
+  // manager may have told more since.
+  if (!FFramed) CountWithFrame(WindowSystem().ExpectedFrame(Kind(), OwnerWindow()));
   // Other forms belong to the main window, which alone stands for the program on the taskbar.
   if (!IsMainForm()) FWindow->SkipTaskbar();
   // As on the platform, a form without an active control focuses the first of its tab order
   // (before the window system hands the focus to the first widget it finds).
   if (!FFocusedControl)
     if (TWinControl* first = FirstTabStop()) SetActiveControl(first);
-  if (FWindowState == wsMaximized && !FWindow->CanMaximize()) {
-    // Nobody maximises windows here: the window takes the work area itself, frame included.
-    FRestoredBounds = BoundsRect();
-    SetBounds(WorkArea().Left, WorkArea().Top, WorkArea().Width(), WorkArea().Height());
-  }
-  if (FWindowState == wsMaximized && FWindow->CanMaximize()) {
-    if (!FWindow->Maximized()) FRestoredBounds = BoundsRect();
-    FWindow->ShowMaximized();
-  } else {
-    FShowingFrame = Frame();
-    FShowingBounds = BoundsRect();
-    PlaceWindow();
-    FWindow->ShowNormal();
-  }
+  ShowWindow();
   // As on the platform, showing a form activates it.
   FWindow->Activate();
   // The windows that will belong to the main window get their frames asked for while it starts.

@@ -2,6 +2,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "toolkit/WinControl.h"
 #include "toolkit/WindowSystem.h"
@@ -64,8 +65,12 @@ class TForm : public TWinControl, public TWindowEvents {
   // The window manager's frame around the client area (menu bar included), known before the
   // form is first shown.
   const TFrameExtents& Frame() const;
-  // The work area of the screen that holds most of the form.
+  // The work area of the monitor that holds most of the form.
   TRect WorkArea() const;
+  // Places the form at this point counted from its owner's top-left corner, kept on the owner's
+  // work area, and keeps it there when the owner moves.
+  void SetPlaceInOwner(TPoint place);
+  TPoint ClientOrigin() const override;
 
   // The visible, enabled button that Enter (default) or Esc (cancel) clicks, if any.
   TButton* FindDialogButton(bool cancel);
@@ -105,25 +110,37 @@ class TForm : public TWinControl, public TWindowEvents {
   TWindowKind Kind() const;
   void ApplyWindowKind();
   void RebuildMenuBar();
-  void PlaceBeforeShowing();
-  // Puts the form where its Position says, at its present size.
-  void ApplyPosition();
-  // poDefault or poDefaultPosOnly: the window manager chooses where the window first appears.
-  bool HasDefaultPosition() const;
-  // Until it has, the window is given its size only.
-  bool WindowManagerPlaces() const;
-  // Gives the window the form's bounds, or only its size while the window manager places it.
-  void PlaceWindow();
+  // The rule that places the form: its Position until it is first placed, then where it stands
+  // (counted from its owner's corner for a form that belongs to a placed one).
+  TPlacementRule Rule() const;
+  // What the placement depends on, for a client area of this size.
+  TPlacementRequest Request(TSize clientSize, bool showing = false) const;
+  // The client area the form keeps when it is counted with this frame.
+  TSize KeptClientSize(const TFrameExtents& frame) const;
+  TSize KeptClientSize() const { return KeptClientSize(Frame()); }
+  // The outer rectangle of the form this one belongs to, once that one is placed.
+  std::optional<TRect> OwnerBounds() const;
+  // Takes the placement for the form's bounds; for a shown window, asks the window for it unless
+  // it has it already.
+  void Update(TSize clientSize);
+  void Update() { Update(KeptClientSize()); }
+  void TakePlacement(const TPlacement& placement);
+  // Places and shows the hidden window.
+  void ShowWindow();
+  // The window's frame is this one from now on; the client area stays.
+  void CountWithFrame(const TFrameExtents& frame);
   // Follows the window to where the window system has it, with the frame it reports.
   void FollowWindow();
-  void TakeCorrectedFrame(const TFrameExtents& expected, const TFrameExtents& shown);
-  // Takes the frame the window shows, keeping the smallest client area.
-  void TakeFrame(const TFrameExtents& frame);
-  // Tells the window the smallest client area it may be given: the constraints less the frame.
-  void ApplyMinimumSize();
-  bool HasRestoredSize() const;
+  void TakeWindowBounds(const TRect& inner);
+  // Keeps the outer rectangle's place as the rule's.
+  void StandAt(const TRect& outer);
+  // Framed, the form stands where it appeared: from its owner's corner if it belongs to one.
+  void SettleRule();
+  // The owner moved: a form placed from its corner moves with it, shown or hidden.
+  void FollowOwner();
   void TakeRestoredSize();
   void UpdateHorzScrollBar();
+  std::vector<TMonitor> Monitors() const;
   FormWindow* PeerWindow();
   TMainMenu* FMenu = nullptr;
   TWindowState FWindowState = wsNormal;
@@ -133,14 +150,13 @@ class TForm : public TWinControl, public TWindowEvents {
   bool FAutoScroll = true;
   int FHorzScrollPosition = 0;
   bool FScrolling = false;
-  bool FShownOnce = false;
-  bool FPlacedOnScreen = false;  // the window has been seen where it appeared
-  TRect FRestoredBounds;         // where the window goes when no longer maximised
-  bool FSyncingFromWindow = false;
   bool FMenuRebuildPending = false;
-  mutable std::optional<TFrameExtents> FFrame;  // asked for when first needed
-  std::optional<TFrameExtents> FShowingFrame;   // what the window was placed with, until framed
-  TRect FShowingBounds;                         // and where
+  TFrameExtents FFrame;                  // the frame the form counts with
+  bool FFramed = false;                  // the window manager framed the window: the frame is its own
+  std::optional<TPlacementRule> FRule;   // fixed once the form is first placed
+  TPoint FPlace;                         // the rule's place: the form's, or from its owner's corner
+  TRect FRestoredBounds;                 // where the window goes when no longer maximised
+  std::optional<TPlacement> FPlacement;  // the last one taken, and asked of a shown window
   TWinControl* FFocusedControl = nullptr;
   std::unique_ptr<TWindow> FWindow;  // the window system's side of the peer
 };

@@ -8,11 +8,21 @@
 static TScreen TheScreen;
 TScreen* Screen = &TheScreen;
 
-int TScreen::Width() const { return WindowSystem().ScreenRect().Width(); }
+namespace {
 
-int TScreen::Height() const { return WindowSystem().ScreenRect().Height(); }
+TMonitor Primary() {
+  const std::vector<TMonitor> monitors = WindowSystem().Monitors();
+  const int primary = PrimaryMonitor(monitors);
+  return primary >= 0 ? monitors[static_cast<size_t>(primary)] : TMonitor{};
+}
 
-TRect TScreen::WorkAreaRect() const { return WindowSystem().WorkArea(); }
+}  // namespace
+
+int TScreen::Width() const { return Primary().Bounds.Width(); }
+
+int TScreen::Height() const { return Primary().Bounds.Height(); }
+
+TRect TScreen::WorkAreaRect() const { return Primary().WorkArea; }
 
 TRect TScreen::WorkAreaOf(TForm* form) const { return form ? form->WorkArea() : WorkAreaRect(); }
 

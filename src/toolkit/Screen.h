@@ -9,9 +9,9 @@ class TForm;
 // The program's view of the display and of its own top-level windows.
 class TScreen {
  public:
-  int Width() const;  // primary screen, in pixels
+  int Width() const;  // the primary monitor, in pixels
   int Height() const;
-  TRect WorkAreaRect() const;
+  TRect WorkAreaRect() const;  // of the primary monitor
   // The work area of the monitor that holds most of the form.
   TRect WorkAreaOf(TForm* form) const;
   int FormCount() const { return static_cast<int>(FForms.size()); }

@@ -34,6 +34,8 @@ struct TPoint {
 struct TSize {
   int cx = 0;
   int cy = 0;
+  bool operator==(const TSize& o) const { return cx == o.cx && cy == o.cy; }
+  bool operator!=(const TSize& o) const { return !(*this == o); }
 };
 
 // Right and bottom are exclusive, as on the platform.
@@ -47,6 +49,7 @@ struct TRect {
   bool operator==(const TRect& o) const {
     return Left == o.Left && Top == o.Top && Right == o.Right && Bottom == o.Bottom;
   }
+  bool operator!=(const TRect& o) const { return !(*this == o); }
 };
 
 inline TRect Rect(int l, int t, int r, int b) { return TRect{l, t, r, b}; }

@@ -6,8 +6,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "toolkit/FrameExtents.h"
+#include "toolkit/Placement.h"
 #include "toolkit/Types.h"
 
 class QWidget;
@@ -67,13 +69,11 @@ class TWindow {
   // Whether the window manager maximises windows (some speak no standard that asks it to, and
   // without a window manager nobody does).
   virtual bool CanMaximize() const = 0;
-  // The client area on the screen as the window system has it now.
-  virtual TRect ClientRect() const = 0;
+  // The window within its frame (menu bar included) on the desktop, as the window system has it now.
+  virtual TRect InnerRect() const = 0;
   // The frame the window manager reports around the shown window; none until it has framed it.
   // Reports made while a window is mapped can be transient: the form judges them.
   virtual std::optional<TFrameExtents> ReportedFrame() const = 0;
-  // The work area (screen less panels) of the screen that holds most of the window.
-  virtual TRect WorkArea() const = 0;
 };
 
 // The window system: makes the windows, and knows the screen and the frames to expect.
@@ -91,9 +91,8 @@ class TWindowSystem {
   virtual void AskFramesAhead(TWindow* owner) = 0;
   // Takes a believed frame of a shown window as what later windows of its kind will get.
   virtual void RememberFrame(TWindowKind kind, TWindow* owner, const TFrameExtents& frame) = 0;
-  // The primary screen, and its work area.
-  virtual TRect ScreenRect() const = 0;
-  virtual TRect WorkArea() const = 0;
+  // The desktop's monitors, one of them primary.
+  virtual std::vector<TMonitor> Monitors() const = 0;
 };
 
 // The window system in use: the desktop's, unless another was put in its place.

@@ -38,6 +38,24 @@ void FakeWindowManager::ResizeByUser(TForm* form, int outerWidth, int outerHeigh
 
 void FakeWindowManager::RestoreByUser(TForm* form) { WindowOf(form).ShowNormal(); }
 
+void FakeWindowManager::MaximizeByUser(TForm* form) { WindowOf(form).ShowMaximized(); }
+
+void FakeWindowManager::MoveByUser(TForm* form, int left, int top) {
+  FakeWindow& window = WindowOf(form);
+  const TFrameExtents frame = window.Frame();
+  window.client = Bounds(left + frame.Left, top + frame.Top, window.client.Width(), window.client.Height());
+  window.Events().WindowChanged();
+}
+
+TRect FakeWindowManager::WorkArea(int monitor) const {
+  return monitors.at(static_cast<size_t>(monitor >= 0 ? monitor : PrimaryMonitor(monitors))).WorkArea;
+}
+
+void FakeWindowManager::UseTwoMonitors(bool rightPrimary) {
+  monitors = {{Bounds(0, 0, 1280, 1024), Bounds(0, 0, 1280, 994), !rightPrimary},
+              {Bounds(1280, 0, 1280, 1024), Bounds(1280, 0, 1280, 994), rightPrimary}};
+}
+
 void FakeWindowManager::MoveWithdrawn(TForm* form, int dx, int dy) {
   FakeWindow& window = WindowOf(form);
   window.client = Bounds(window.client.Left + dx, window.client.Top + dy, window.client.Width(),
@@ -78,8 +96,6 @@ std::optional<TFrameExtents> FakeWindow::ReportedFrame() const {
   if (mapping) return FrameBetween(Bounds(client.Left - 1, client.Top - 1, 1, 1), client);
   return Frame();
 }
-
-TRect FakeWindow::WorkArea() const { return FManager.workArea; }
 
 bool FakeWindow::CanMaximize() const { return FManager.present && FManager.maximizes; }
 
@@ -136,8 +152,9 @@ void FakeWindow::ShowNormal() {
   // A window the program did not place goes where the window manager puts new windows.
   if (!placedByProgram && !shownOnce && FManager.present) {
     const TFrameExtents frame = Frame();
-    client = Bounds(FManager.defaultPlace.X + frame.Left, FManager.defaultPlace.Y + frame.Top, client.Width(),
-                    client.Height());
+    const TRect primary = FManager.monitors[static_cast<size_t>(PrimaryMonitor(FManager.monitors))].Bounds;
+    client = Bounds(primary.Left + FManager.defaultPlace.X + frame.Left,
+                    primary.Top + FManager.defaultPlace.Y + frame.Top, client.Width(), client.Height());
   }
   visible = true;
   shownOnce = true;
@@ -158,7 +175,8 @@ void FakeWindow::ShowMaximized() {
   }
   beforeMaximized = Outer();
   const TFrameExtents frame = Frame();
-  const TRect area = FManager.workArea;
+  // Maximised on the monitor it stands on.
+  const TRect area = FManager.WorkArea(MonitorOf(Outer(), FManager.monitors));
   client = Rect(area.Left + frame.Left, area.Top + frame.Top, area.Right - frame.Right, area.Bottom - frame.Bottom);
   maximized = true;
   visible = true;

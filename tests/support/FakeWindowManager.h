@@ -23,16 +23,20 @@ class FakeWindowManager : public TWindowSystem {
   bool restoresWithoutFrame = false;   // restores a maximised window at its outer size as client size
   std::map<TWindowKind, TFrameExtents> frames = {
       {TWindowKind::Normal, {4, 24, 4, 4}}, {TWindowKind::Tool, {2, 18, 2, 2}}, {TWindowKind::Dialog, {3, 22, 3, 3}}};
-  TRect screen = Bounds(0, 0, 1024, 768);
-  TRect workArea = Bounds(0, 0, 1024, 740);  // a panel along the bottom
-  TPoint defaultPlace{37, 37};               // where it puts a window the program did not place
+  // One monitor with a panel along the bottom, unless a test sets up others.
+  std::vector<TMonitor> monitors = {{Bounds(0, 0, 1024, 768), Bounds(0, 0, 1024, 740), true}};
+  TPoint defaultPlace{37, 37};  // where it puts a window the program did not place, on the primary monitor
 
   std::unique_ptr<TWindow> WindowFor(QWidget* widget, TWindowEvents& events) override;
   TFrameExtents ExpectedFrame(TWindowKind kind, TWindow* owner) override;
   void AskFramesAhead(TWindow*) override {}
   void RememberFrame(TWindowKind kind, TWindow* owner, const TFrameExtents& frame) override;
-  TRect ScreenRect() const override { return screen; }
-  TRect WorkArea() const override { return workArea; }
+  std::vector<TMonitor> Monitors() const override { return monitors; }
+  // The work area of a monitor, the primary one unless told.
+  TRect WorkArea(int monitor = -1) const;
+  // Two monitors of 1280 x 1024 side by side, each with a panel along its bottom; the right one
+  // primary if asked.
+  void UseTwoMonitors(bool rightPrimary);
 
   // The frame this window manager gives a window of this kind; none without a window manager.
   TFrameExtents FrameOf(TWindowKind kind) const;
@@ -42,6 +46,9 @@ class FakeWindowManager : public TWindowSystem {
   // What a user does with the window manager's decoration.
   void ResizeByUser(TForm* form, int outerWidth, int outerHeight);
   void RestoreByUser(TForm* form);
+  void MaximizeByUser(TForm* form);
+  // Moves the window by its frame, as a user drags it.
+  void MoveByUser(TForm* form, int left, int top);
   // The window manager moves a withdrawn window, as some do to where its frame was.
   void MoveWithdrawn(TForm* form, int dx, int dy);
   // The pointer moves on the form's frame (after leaving its client area).
@@ -76,9 +83,8 @@ class FakeWindow : public TWindow {
   bool Active() const override { return active; }
   bool Maximized() const override { return maximized; }
   bool CanMaximize() const override;
-  TRect ClientRect() const override { return client; }
+  TRect InnerRect() const override { return client; }
   std::optional<TFrameExtents> ReportedFrame() const override;
-  TRect WorkArea() const override;
 
   // The window as the window manager has it.
   TRect Outer() const { return OuterRect(client, Frame()); }

@@ -205,8 +205,8 @@ TEST_P(RestoreTest, ARestoredWindowGetsBackItsSizeFromBefore) {
   main->SetBounds(100, 50, 640, 480);
   main->SetWindowState(wsMaximized);
   main->Show();
-  EXPECT_EQ(wm->WindowOf(main).Outer(), wm->workArea);
-  EXPECT_EQ(main->BoundsRect(), wm->workArea);
+  EXPECT_EQ(wm->WindowOf(main).Outer(), wm->WorkArea());
+  EXPECT_EQ(main->BoundsRect(), wm->WorkArea());
   wm->RestoreByUser(main);
   EXPECT_EQ(main->WindowState(), wsNormal);
   EXPECT_EQ(wm->WindowOf(main).Outer(), Bounds(100, 50, 640, 480));
@@ -225,7 +225,7 @@ TEST_P(MaximisedFrameTest, AMaximisedWindowRestoresToItsSizeWheneverTheFrameIsTo
   form->SetWindowState(wsMaximized);
   if (GetParam()) wm->AnswerFrameRequests();
   form->Show();
-  EXPECT_EQ(form->BoundsRect(), wm->workArea);
+  EXPECT_EQ(form->BoundsRect(), wm->WorkArea());
   wm->RestoreByUser(form);
   EXPECT_EQ(form->WindowState(), wsNormal);
   // Where it comes back is the window manager's choice; its size is the form's.
@@ -313,8 +313,8 @@ TEST_F(WindowRulesTest, WithoutAWindowManagerWindowsAreUnframedAndStillPrepared)
   main->Show();
   EXPECT_EQ(main->Frame(), TFrameExtents{});
   // Nobody maximises it: it takes the work area itself.
-  EXPECT_EQ(main->BoundsRect(), wm->workArea);
-  EXPECT_EQ(wm->WindowOf(main).Outer(), wm->workArea);
+  EXPECT_EQ(main->BoundsRect(), wm->WorkArea());
+  EXPECT_EQ(wm->WindowOf(main).Outer(), wm->WorkArea());
   TForm* help = Secondary(bsDialog, poMainFormCenter);
   help->SetBounds(0, 0, 300, 200);
   help->Show();
@@ -331,8 +331,8 @@ TEST_F(WindowRulesTest, AWindowNobodyMaximisesFillsTheWorkAreaFrameIncluded) {
   main->SetWindowState(wsMaximized);
   main->Show();
   EXPECT_EQ(main->Frame(), wm->frames[TWindowKind::Normal]);
-  EXPECT_EQ(wm->WindowOf(main).Outer(), wm->workArea);
-  EXPECT_EQ(main->BoundsRect(), wm->workArea);
+  EXPECT_EQ(wm->WindowOf(main).Outer(), wm->WorkArea());
+  EXPECT_EQ(main->BoundsRect(), wm->WorkArea());
 }
 
 // Counts the leaves the form hears of itself, as a popup that closes on leaving does.

@@ -186,12 +186,8 @@ class DesktopWindow : public TWindow, public QObject {
     xcb_connection_t* c = X11();
     return !c || (WindowManagerRuns(c) && WindowManagerSupports(c, "_NET_WM_STATE_MAXIMIZED_VERT"));
   }
-  TRect ClientRect() const override { return RectOf(FWidget->geometry()); }
+  TRect InnerRect() const override { return RectOf(FWidget->geometry()); }
   std::optional<TFrameExtents> ReportedFrame() const override;
-  TRect WorkArea() const override {
-    QScreen* screen = FWidget->screen();
-    return screen ? RectOf(screen->availableGeometry()) : TRect{};
-  }
 
   // The window manager changed the frame, or the pointer moved on it or left it.
   void FrameChanged();
@@ -439,14 +435,12 @@ void DesktopWindowSystem::RememberFrame(TWindowKind kind, TWindow* owner, const 
   KnownFrame(kind, owner != nullptr) = frame;
 }
 
-TRect DesktopWindowSystem::ScreenRect() const {
-  QScreen* screen = QGuiApplication::primaryScreen();
-  return screen ? RectOf(screen->geometry()) : TRect{};
-}
-
-TRect DesktopWindowSystem::WorkArea() const {
-  QScreen* screen = QGuiApplication::primaryScreen();
-  return screen ? RectOf(screen->availableGeometry()) : TRect{};
+std::vector<TMonitor> DesktopWindowSystem::Monitors() const {
+  std::vector<TMonitor> monitors;
+  for (QScreen* screen : QGuiApplication::screens())
+    monitors.push_back({RectOf(screen->geometry()), RectOf(screen->availableGeometry()),
+                        screen == QGuiApplication::primaryScreen()});
+  return monitors;
 }
 
 bool DesktopWindowSystem::nativeEventFilter(const QByteArray& type, void* message, qintptr*) {

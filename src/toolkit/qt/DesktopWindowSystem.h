@@ -21,8 +21,7 @@ class DesktopWindowSystem : public TWindowSystem, private QAbstractNativeEventFi
   TFrameExtents ExpectedFrame(TWindowKind kind, TWindow* owner) override;
   void AskFramesAhead(TWindow* owner) override;
   void RememberFrame(TWindowKind kind, TWindow* owner, const TFrameExtents& frame) override;
-  TRect ScreenRect() const override;
-  TRect WorkArea() const override;
+  std::vector<TMonitor> Monitors() const override;
 
  private:
   friend class DesktopWindow;
