@@ -201,7 +201,16 @@ void TForm::StandAt(const TRect& outer) {
 }
 
 void TForm::ConstraintsChanged() {
-  if (FWindow && FWindow->Visible()) Update();
+  // A shown window is told its new smallest size; its size follows with the bounds it is given.
+  const TSize smallest = SmallestClientSize();
+  if (!FWindow || !FWindow->Visible() || !FPlacement || FPlacement->MinimumClientSize == smallest) return;
+  FPlacement->MinimumClientSize = smallest;
+  FWindow->SetMinimumClientSize(smallest.cx, smallest.cy);
+}
+
+TSize TForm::SmallestClientSize() const {
+  return {std::max(0, Constraints().MinWidth - Frame().Width()),
+          std::max(0, Constraints().MinHeight - Frame().Height())};
 }
 
 void TForm::SetPlaceInOwner(TPoint place) {
@@ -238,8 +247,7 @@ TPlacementRequest TForm::Request(TSize clientSize, bool showing) const {
   request.Place = FRule ? FPlace : TPoint{Left(), Top()};
   request.ClientSize = clientSize;
   request.Frame = Frame();
-  request.MinimumClientSize = {Constraints().MinWidth > 0 ? Constraints().MinWidth - Frame().Width() : 0,
-                               Constraints().MinHeight > 0 ? Constraints().MinHeight - Frame().Height() : 0};
+  request.MinimumClientSize = SmallestClientSize();
   request.Owner = OwnerBounds();
   // A form aligned to the client area takes the work area whenever it is shown.
   request.FillsWorkArea = FWindowState == wsMaximized || (showing && Align() == alClient && FWindowState == wsNormal);

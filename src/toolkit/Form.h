@@ -118,6 +118,8 @@ class TForm : public TWinControl, public TWindowEvents {
   // The client area the form keeps when it is counted with this frame.
   TSize KeptClientSize(const TFrameExtents& frame) const;
   TSize KeptClientSize() const { return KeptClientSize(Frame()); }
+  // The smallest client area the constraints leave, with the frame counted with.
+  TSize SmallestClientSize() const;
   // The outer rectangle of the form this one belongs to, once that one is placed.
   std::optional<TRect> OwnerBounds() const;
   // Takes the placement for the form's bounds; for a shown window, asks the window for it unless

@@ -96,7 +96,10 @@ TPlacement PlaceForm(const TPlacementRequest& r) {
   if (ownerMonitor >= 0 && (r.Rule == TPlacementRule::InOwner || r.Rule == TPlacementRule::OwnerCentre))
     outer = KeptOn(outer, *WorkAreaAt(r.Monitors, ownerMonitor));
 
-  placement.Monitor = ownerMonitor >= 0 ? ownerMonitor : MonitorOf(outer, r.Monitors);
+  // A window the window manager puts goes on the primary monitor as far as the form can tell.
+  placement.Monitor = ownerMonitor >= 0                         ? ownerMonitor
+                      : r.Rule == TPlacementRule::WindowManager ? primary
+                                                                : MonitorOf(outer, r.Monitors);
   placement.Restored = outer;
   placement.Outer = outer;
   if (r.FillsWorkArea) {

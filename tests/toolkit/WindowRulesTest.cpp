@@ -361,3 +361,112 @@ TEST_F(WindowRulesTest, APointerLeavingForTheFrameIsFollowedOnTheFrame) {
 }
 
 }  // namespace
+
+// How often a window is asked for a place: once per show, and once more for a frame told late.
+TEST_F(WindowRulesTest, AShowPlacesAWindowOnceAndALateFrameOnceMore) {
+  main->SetPosition(poDesigned);
+  main->SetBounds(200, 100, 600, 400);
+  main->Show();
+  TForm* centred = Secondary(bsDialog, poMainFormCenter);
+  centred->SetBounds(0, 0, 200, 100);
+  centred->Show();
+  EXPECT_EQ(wm->WindowOf(centred).placed.size(), 1u);
+  centred->Hide();
+  centred->Show();
+  EXPECT_EQ(wm->WindowOf(centred).placed.size(), 2u) << "once per show";
+
+  wm->answersFrameRequests = false;
+  TForm* late = Secondary(bsToolWindow, poMainFormCenter);
+  late->SetBounds(0, 0, 200, 100);
+  late->Show();
+  EXPECT_EQ(wm->WindowOf(late).placed.size(), 2u) << "placed, then placed around the true frame";
+}
+
+// Two monitors side by side; the main window moves from one to the other as a user moves it:
+// restored, dragged, maximised again.
+class MonitorsTest : public WindowRulesTest, public ::testing::WithParamInterface<bool> {
+ protected:
+  void SetUp() override {
+    WindowRulesTest::SetUp();
+    wm->UseTwoMonitors(GetParam());
+    main->SetPosition(poDesigned);
+    main->SetBounds(206, 87, 981, 682);
+    main->SetWindowState(wsMaximized);
+  }
+  void MoveMainTo(int left, int top) {
+    wm->RestoreByUser(main);
+    wm->MoveByUser(main, left, top);
+    wm->MaximizeByUser(main);
+  }
+  // A popup at its place in the main window, and a window centred on it.
+  TForm* Popup(TPoint place) {
+    TForm* popup = Secondary(bsSizeToolWin);
+    popup->SetBounds(0, 0, 194, 262);
+    popup->SetPlaceInOwner(place);
+    return popup;
+  }
+  TForm* Help() {
+    TForm* help = Secondary(bsDialog, poMainFormCenter);
+    help->SetBounds(0, 0, 600, 400);
+    return help;
+  }
+};
+
+TEST_P(MonitorsTest, TheMainWindowOpensMaximisedOnThePrimaryMonitor) {
+  main->Show();
+  const int primary = GetParam() ? 1 : 0;
+  EXPECT_EQ(wm->WindowOf(main).Outer(), wm->WorkArea(primary));
+  EXPECT_EQ(main->BoundsRect(), wm->WorkArea(primary));
+  // It restores to its design place, counted from the primary monitor's corner.
+  wm->RestoreByUser(main);
+  EXPECT_EQ(main->BoundsRect(), Bounds(wm->monitors[primary].Bounds.Left + 206, 87, 981, 682));
+}
+
+TEST_P(MonitorsTest, WindowsOfTheMainWindowGoWithItShownOrHidden) {
+  main->Show();
+  const TRect before = main->BoundsRect();
+  TForm* hidden = Popup({40, 120});
+  TForm* shown = Popup({300, 200});
+  TForm* help = Help();
+  for (TForm* form : {hidden, shown, help}) form->Show();
+  const TRect helpBefore = help->BoundsRect();
+  hidden->Hide();
+  help->Hide();
+
+  const int other = GetParam() ? 0 : 1;
+  MoveMainTo(wm->monitors[other].Bounds.Left + 100, 100);
+  const TRect after = main->BoundsRect();
+  ASSERT_EQ(after, wm->WorkArea(other)) << "maximised on the monitor it was moved to";
+  const int dx = after.Left - before.Left, dy = after.Top - before.Top;
+  EXPECT_EQ(wm->WindowOf(shown).Outer(), Bounds(after.Left + 300, after.Top + 200, 194, 262)) << "moved along";
+  hidden->Show();
+  help->Show();
+  EXPECT_EQ(wm->WindowOf(hidden).Outer(), Bounds(after.Left + 40, after.Top + 120, 194, 262));
+  EXPECT_EQ(wm->WindowOf(help).Outer(), Shifted(helpBefore, {dx, dy})) << "centred where the main window is";
+}
+
+TEST_P(MonitorsTest, APopupKeptOnTheWorkAreaComesBackToItsPlace) {
+  main->SetWindowState(wsNormal);
+  const int primary = GetParam() ? 1 : 0;
+  const TRect area = wm->WorkArea(primary);
+  main->Show();
+  TForm* popup = Popup({-150, 100});
+  popup->Show();
+  const TRect mainOuter = main->BoundsRect();
+  EXPECT_EQ(popup->Left(), std::max(area.Left, mainOuter.Left - 150));
+  // Dragged to the monitor's left edge, the main window pushes the popup onto the work area; dragged
+  // back, the popup is where it was meant to be beside it.
+  wm->MoveByUser(main, area.Left, mainOuter.Top);
+  EXPECT_EQ(wm->WindowOf(popup).Outer().Left, area.Left);
+  wm->MoveByUser(main, area.Left + 400, mainOuter.Top);
+  EXPECT_EQ(wm->WindowOf(popup).Outer().Left, area.Left + 250);
+  // Moved by the user, it stands where it was put, beside the main window from then on.
+  wm->MoveByUser(popup, area.Left + 20, 500);
+  wm->MoveByUser(main, area.Left + 500, mainOuter.Top);
+  EXPECT_EQ(wm->WindowOf(popup).Outer().Left, area.Left + 120);
+}
+
+INSTANTIATE_TEST_SUITE_P(Primary, MonitorsTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& instance) {
+                           return instance.param ? "RightPrimary" : "LeftPrimary";
+                         });
