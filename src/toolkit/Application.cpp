@@ -7,6 +7,8 @@
 #include "toolkit/Form.h"
 #include "toolkit/MouseTracker.h"
 #include "toolkit/Win32.h"
+#include "toolkit/WindowSystem.h"
+#include "toolkit/qt/DesktopWindowSystem.h"
 #include "toolkit/qt/EventHub.h"
 #include "toolkit/qt/WindowlessAccessible.h"
 
@@ -20,7 +22,10 @@ void CallSafely(TObject* sender, const std::function<void()>& action) {
   }
 }
 
-TApplication::TApplication() : TComponent(nullptr), FEventHub(new EventHub) {
+TApplication::TApplication(std::unique_ptr<TWindowSystem> windowSystem)
+    : TComponent(nullptr),
+      FEventHub(new EventHub),
+      FWindowSystem(windowSystem ? std::move(windowSystem) : std::make_unique<DesktopWindowSystem>()) {
   Application = this;
   QApplication::setQuitOnLastWindowClosed(false);
   InstallAccessibility();

@@ -1,12 +1,14 @@
 #pragma once
 #include <exception>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "toolkit/Component.h"
 
 class TForm;
 class EventHub;
+class TWindowSystem;
 
 // The program's application object: its forms, its message loop, its error handler and its
 // message boxes.
@@ -14,8 +16,10 @@ class TApplication : public TComponent {
  public:
   using MessageBoxHandler = std::function<int(const std::string& text, const std::string& caption, unsigned flags)>;
 
-  TApplication();
+  // The program's windows are those of this window system: the desktop's unless given another.
+  explicit TApplication(std::unique_ptr<TWindowSystem> windowSystem = nullptr);
   ~TApplication() override;
+  TWindowSystem& WindowSystem() const { return *FWindowSystem; }
 
   template <typename FormClass>
   void CreateForm(FormClass*& reference) {
@@ -43,6 +47,7 @@ class TApplication : public TComponent {
   bool FTerminated = false;
   MessageBoxHandler FMessageBoxHandler;
   EventHub* FEventHub = nullptr;
+  std::unique_ptr<TWindowSystem> FWindowSystem;
 };
 
 extern TApplication* Application;

@@ -32,13 +32,10 @@ TForm::~TForm() {
 
 FormWindow* TForm::PeerWindow() { return static_cast<FormWindow*>(Handle()); }
 
-QWidget* TForm::CreatePeer() {
-  auto* widget = new FormWindow(this);
-  FWindow = WindowSystem().WindowFor(widget, *this);
-  return widget;
-}
+QWidget* TForm::CreatePeer() { return new FormWindow(this); }
 
 void TForm::InitializePeer() {
+  FWindow = WindowSystem().WindowFor(*this, *this);
   ApplyWindowKind();
   FWindow->SetCaption(Caption());
   PeerWindow()->setFont(Font().ToQFont());

@@ -244,10 +244,13 @@ void TWinControl::AccessibleChanged() {
 bool TWinControl::PeerVisible() const { return FPeer && FPeer->isVisible(); }
 
 TPoint TWinControl::ClientOrigin() const {
+  // Where the client area lies within its parent's is the widgets' (borders, scrolling); where the
+  // parent lies on the desktop is the parent's own, and in the end its form's.
   auto* self = const_cast<TWinControl*>(this);
-  if (FPeer && (Parent() ? Parent()->HandleAllocated() : true)) {
-    QPoint origin = self->ClientWidget()->mapToGlobal(QPoint(0, 0));
-    return {origin.x(), origin.y()};
+  if (FPeer && Parent() && Parent()->HandleAllocated()) {
+    const TPoint parent = Parent()->ClientOrigin();
+    const QPoint offset = self->ClientWidget()->mapTo(Parent()->ClientWidget(), QPoint(0, 0));
+    return {parent.X + offset.x(), parent.Y + offset.y()};
   }
   return TControl::ClientOrigin();
 }

@@ -1,23 +1,12 @@
 #include "toolkit/WindowSystem.h"
 
-#include <utility>
-
+#include "toolkit/Application.h"
 #include "toolkit/qt/DesktopWindowSystem.h"
 
-namespace {
-
-std::unique_ptr<TWindowSystem>& InUse() {
-  static std::unique_ptr<TWindowSystem> system;
-  return system;
-}
-
-}  // namespace
-
 TWindowSystem& WindowSystem() {
-  if (!InUse()) InUse() = std::make_unique<DesktopWindowSystem>();
-  return *InUse();
-}
-
-std::unique_ptr<TWindowSystem> UseWindowSystem(std::unique_ptr<TWindowSystem> system) {
-  return std::exchange(InUse(), std::move(system));
+  if (Application) return Application->WindowSystem();
+  // Forms made without an application (a control's test) live on the desktop. Kept to the end
+  // of the program, past the forms made on it.
+  static auto* alone = new DesktopWindowSystem;
+  return *alone;
 }

@@ -12,7 +12,7 @@
 #include "toolkit/Placement.h"
 #include "toolkit/Types.h"
 
-class QWidget;
+class TForm;
 
 // Window managers decorate and place by kind: a tool window gets a smaller title than a normal
 // one; a dialog floats even on a tiling desktop.
@@ -80,8 +80,9 @@ class TWindow {
 class TWindowSystem {
  public:
   virtual ~TWindowSystem() = default;
-  // The window-system side of a form's window widget, telling events until it is destroyed.
-  virtual std::unique_ptr<TWindow> WindowFor(QWidget* widget, TWindowEvents& events) = 0;
+  // The window-system side of a form's window, once the form has its peer, telling events until
+  // it is destroyed.
+  virtual std::unique_ptr<TWindow> WindowFor(TForm& form, TWindowEvents& events) = 0;
   // The frame a window of this kind belonging to owner (or to none) gets, before one is shown.
   // Never waits: the window manager is asked at the first call, and until it has told, the best
   // guess is a frame already seen for the kind, else none.
@@ -95,7 +96,5 @@ class TWindowSystem {
   virtual std::vector<TMonitor> Monitors() const = 0;
 };
 
-// The window system in use: the desktop's, unless another was put in its place.
+// The application's window system; the desktop's for forms made without an application.
 TWindowSystem& WindowSystem();
-// Puts another window system in place (for forms made from now on), returning the one before.
-std::unique_ptr<TWindowSystem> UseWindowSystem(std::unique_ptr<TWindowSystem> system);

@@ -5,8 +5,9 @@
 
 #include "toolkit/Form.h"
 
-std::unique_ptr<TWindow> FakeWindowManager::WindowFor(QWidget* widget, TWindowEvents& events) {
-  auto window = std::make_unique<FakeWindow>(*this, widget, events);
+std::unique_ptr<TWindow> FakeWindowManager::WindowFor(TForm& form, TWindowEvents& events) {
+  // The form's own widget follows the window, for what is drawn and clicked in it.
+  auto window = std::make_unique<FakeWindow>(*this, form.Handle(), events);
   FWindows.push_back(window.get());
   return window;
 }

@@ -11,6 +11,7 @@
 
 class TForm;
 class FakeWindow;
+class QWidget;
 
 class FakeWindowManager : public TWindowSystem {
  public:
@@ -27,7 +28,7 @@ class FakeWindowManager : public TWindowSystem {
   std::vector<TMonitor> monitors = {{Bounds(0, 0, 1024, 768), Bounds(0, 0, 1024, 740), true}};
   TPoint defaultPlace{37, 37};  // where it puts a window the program did not place, on the primary monitor
 
-  std::unique_ptr<TWindow> WindowFor(QWidget* widget, TWindowEvents& events) override;
+  std::unique_ptr<TWindow> WindowFor(TForm& form, TWindowEvents& events) override;
   TFrameExtents ExpectedFrame(TWindowKind kind, TWindow* owner) override;
   void AskFramesAhead(TWindow*) override {}
   void RememberFrame(TWindowKind kind, TWindow* owner, const TFrameExtents& frame) override;

@@ -21,14 +21,9 @@ class WindowRulesTest : public ::testing::Test {
   void SetUp() override {
     auto fake = std::make_unique<FakeWindowManager>();
     wm = fake.get();
-    desktop = UseWindowSystem(std::move(fake));
-    application = std::make_unique<TApplication>();
+    application = std::make_unique<TApplication>(std::move(fake));
     application->CreateForm(main);
     main->SetCaption("Main");
-  }
-  void TearDown() override {
-    application.reset();
-    UseWindowSystem(std::move(desktop));
   }
   // A form of the program other than the main one, placed by design unless told otherwise.
   TForm* Secondary(TFormBorderStyle border = bsSizeable, TPosition position = poDesigned) {
@@ -39,7 +34,6 @@ class WindowRulesTest : public ::testing::Test {
   }
 
   FakeWindowManager* wm = nullptr;
-  std::unique_ptr<TWindowSystem> desktop;
   std::unique_ptr<TApplication> application;
   TForm* main = nullptr;
 };
@@ -131,17 +125,13 @@ INSTANTIATE_TEST_SUITE_P(WindowManagers, MinimumSizeTest, ::testing::Bool(),
 class ShownAgainTest : public ::testing::TestWithParam<bool> {
  protected:
   void SetUp() override {
+    std::unique_ptr<FakeWindowManager> fake;
     if (GetParam()) {
-      auto fake = std::make_unique<FakeWindowManager>();
+      fake = std::make_unique<FakeWindowManager>();
       wm = fake.get();
-      desktop = UseWindowSystem(std::move(fake));
     }
-    application = std::make_unique<TApplication>();
+    application = std::make_unique<TApplication>(std::move(fake));
     application->CreateForm(main);
-  }
-  void TearDown() override {
-    application.reset();
-    if (desktop) UseWindowSystem(std::move(desktop));
   }
   // Some window managers withdraw a window to where its frame was, a title bar higher.
   void MoveWithdrawn(TForm* form) {
@@ -156,7 +146,6 @@ class ShownAgainTest : public ::testing::TestWithParam<bool> {
   }
 
   FakeWindowManager* wm = nullptr;
-  std::unique_ptr<TWindowSystem> desktop;
   std::unique_ptr<TApplication> application;
   TForm* main = nullptr;
 };

@@ -16,6 +16,8 @@
 #include <string>
 #include <xcb/xcb.h>
 
+#include "toolkit/Form.h"
+
 namespace {
 
 // How long a window manager restoring a window stays quiet before the restore counts as done.
@@ -356,8 +358,8 @@ DesktopWindowSystem::~DesktopWindowSystem() {
   for (FrameRequest& request : FRequests) delete request.probe.data();
 }
 
-std::unique_ptr<TWindow> DesktopWindowSystem::WindowFor(QWidget* widget, TWindowEvents& events) {
-  auto window = std::make_unique<DesktopWindow>(*this, widget, events);
+std::unique_ptr<TWindow> DesktopWindowSystem::WindowFor(TForm& form, TWindowEvents& events) {
+  auto window = std::make_unique<DesktopWindow>(*this, form.Handle(), events);
   FWindows.push_back(window.get());
   return window;
 }

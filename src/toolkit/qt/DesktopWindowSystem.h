@@ -12,12 +12,13 @@
 #include "toolkit/WindowSystem.h"
 
 class DesktopWindow;
+class QWidget;
 
 class DesktopWindowSystem : public TWindowSystem, private QAbstractNativeEventFilter {
  public:
   DesktopWindowSystem();
   ~DesktopWindowSystem() override;
-  std::unique_ptr<TWindow> WindowFor(QWidget* widget, TWindowEvents& events) override;
+  std::unique_ptr<TWindow> WindowFor(TForm& form, TWindowEvents& events) override;
   TFrameExtents ExpectedFrame(TWindowKind kind, TWindow* owner) override;
   void AskFramesAhead(TWindow* owner) override;
   void RememberFrame(TWindowKind kind, TWindow* owner, const TFrameExtents& frame) override;
