@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "BoardPopupFixture.h"
+#include "support/FakeWindowManager.h"
 #include "support/MouseHarness.h"
 #include "toolkit/Button.h"
 #include "toolkit/Memo.h"
@@ -72,6 +73,22 @@ TEST_F(HoverTest, LeavingIntoThePopupPinsItUntilTheMouseLeavesThePopup) {
   ExpectClosed();
 }
 
+// The window manager's frame is the window's too: from the circle onto the popup's title bar is
+// into the popup.
+TEST_F(HoverTest, LeavingOntoThePopupsTitleBarPinsIt) {
+  MouseHarness::MoveOnto(circle());
+  const FakeWindow& window = wm->WindowOf(popup());
+  ASSERT_GT(window.Frame().Top, 0);
+  MouseHarness::MoveTo({popup()->Left() + popup()->Width() / 2, popup()->Top() + window.Frame().Top / 2});
+  EXPECT_TRUE(popup()->Visible());
+  EXPECT_TRUE(circle()->Pinned());
+  EXPECT_TRUE(popup()->CloseOnLeave());
+  // From the title bar out of the window, as the window manager tells of the pointer on its frame.
+  MouseHarness::MoveTo(kOutside);
+  wm->PointerOnFrame(popup());
+  ExpectClosed();
+}
+
 TEST_F(HoverTest, AClickPinsThePopupAgainstLeavingTheCircle) {
   MouseHarness::MoveOnto(circle());
   MouseHarness::Click();
@@ -116,7 +133,7 @@ TEST_F(HoverTest, EveryWayOfClosingHidesTheWindowAndClearsItsState) {
   };
   const std::vector<Closer> closers = {
       {"Done", [&] { MouseHarness::ClickOn(Part<TButton>(popup(), "DoneButton")); }, nullptr},
-      {"close box", [&] { popup()->Handle()->close(); }, nullptr},
+      {"close box", [&] { wm->CloseByUser(popup()); }, nullptr},
       {"Previous", [&] { MouseHarness::ClickOn(Part<TButton>(popup(), "PreviousButton")); }, form->BufferHighlight},
       {"Next", [&] { MouseHarness::ClickOn(Part<TButton>(popup(), "NextButton")); }, form->IRQHighlight},
       {"checked menu entry", [&] { entry()->Action()->trigger(); }, nullptr},

@@ -1,4 +1,5 @@
-// How the board form's popup windows are sized, filled and placed (window frames are 0 here).
+// How the board form's popup windows are sized, filled and placed, over a window manager that
+// frames them: a tool window's frame is 4 wider and 20 taller than its client area.
 #include <gtest/gtest.h>
 
 #include <QWidget>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "BoardPopupFixture.h"
+#include "support/FakeWindowManager.h"
 #include "support/MouseHarness.h"
 #include "toolkit/Button.h"
 #include "toolkit/Memo.h"
@@ -22,38 +24,40 @@ class PopupGeometryTest : public BoardPopupFixture {
     MouseHarness::Click();
     return circle->Popup();
   }
+  TFrameExtents ToolFrame() const { return wm->frames[TWindowKind::Tool]; }
 };
 
 struct PopupCase {
   TBoardHighlight* TMainForm::*circle;
   TRadioPanel* TMainForm::*panel;
   int clientWidth, clientHeight;
-  TPoint place;  // the picture moved by (24, 77) when it centred itself
+  TPoint place;  // the picture moved by (24, 63) when it centred itself
   int nextLeft;
 };
 
-// The window is at least 194 x 122; a smaller panel leaves the extra space to its right and
-// between it and the memo.
+// The window is at least 194 x 122 frame included; a smaller panel leaves the extra space to its
+// right and between it and the memo. The base-address panel is 177 wide.
 const std::vector<PopupCase> kPopups = {
-    {&TMainForm::BaseHighlight, &TMainForm::BasePanel, 194, 262, {88, 181}, 68},
-    {&TMainForm::IRQHighlight, &TMainForm::IRQPanel, 257, 244, {399, 87}, 99},
-    {&TMainForm::PPI2Highlight, &TMainForm::PPIPanel2, 194, 122, {680, 101}, 68},
-    {&TMainForm::BoardHighlight2, &TMainForm::PPIPanel1, 194, 122, {776, 557}, 68},
-    {&TMainForm::ADHighlight, &TMainForm::AD254CTRPanel, 194, 122, {744, 325}, 68},
-    {&TMainForm::InterruptControlHighlight, &TMainForm::InterruptControlPanel, 249, 230, {80, 501}, 95},
-    {&TMainForm::BufferHighlight, &TMainForm::BufferControl, 281, 209, {560, 461}, 111},
+    {&TMainForm::BaseHighlight, &TMainForm::BasePanel, 190, 262, {88, 167}, 66},
+    {&TMainForm::IRQHighlight, &TMainForm::IRQPanel, 257, 244, {399, 73}, 99},
+    {&TMainForm::PPI2Highlight, &TMainForm::PPIPanel2, 194, 118, {680, 87}, 68},
+    {&TMainForm::BoardHighlight2, &TMainForm::PPIPanel1, 194, 118, {776, 543}, 68},
+    {&TMainForm::ADHighlight, &TMainForm::AD254CTRPanel, 194, 118, {744, 311}, 68},
+    {&TMainForm::InterruptControlHighlight, &TMainForm::InterruptControlPanel, 249, 230, {80, 487}, 95},
+    {&TMainForm::BufferHighlight, &TMainForm::BufferControl, 281, 209, {560, 447}, 111},
 };
 
 // A window manager that lets a resize request pass the window's smallest size: the popup takes
 // its first size back.
 TEST_F(PopupGeometryTest, APopupShrunkBelowItsFirstSizeTakesItBack) {
+  wm->honoursMinimumSize = false;
   TPopupForm* popup = Open(form->IRQHighlight);
   ASSERT_NE(popup, nullptr);
   const TRect opened = popup->BoundsRect();
-  popup->Handle()->windowHandle()->resize(opened.Width() / 2, opened.Height() / 2);
+  wm->ResizeByUser(popup, opened.Width() / 2, opened.Height() / 2);
   Settle();
   EXPECT_EQ(popup->BoundsRect(), opened);
-  EXPECT_EQ(popup->Handle()->size(), QSize(opened.Width(), opened.Height()));
+  EXPECT_EQ(wm->WindowOf(popup).Outer(), opened);
 }
 
 TEST_F(PopupGeometryTest, EachCircleOpensItsPanelWithMemoButtonsAndStatusBar) {
@@ -65,15 +69,18 @@ TEST_F(PopupGeometryTest, EachCircleOpensItsPanelWithMemoButtonsAndStatusBar) {
     TPopupForm* popup = Open(circle);
     ASSERT_NE(popup, nullptr);
     const int cw = c.clientWidth, ch = c.clientHeight, buttonTop = ch - 44;
+    const TRect outer = Bounds(c.place.X, c.place.Y, cw + ToolFrame().Width(), ch + ToolFrame().Height());
 
     EXPECT_EQ(popup->Caption(), circle->PlainTitle());
     EXPECT_EQ(popup->Tag(), circle->HighlightType());
-    EXPECT_EQ(popup->BoundsRect(), Bounds(c.place.X, c.place.Y, cw, ch));
+    EXPECT_EQ(popup->BoundsRect(), outer);
+    EXPECT_EQ(wm->WindowOf(popup).Outer(), outer);
     EXPECT_EQ(popup->ClientWidth(), cw);
     EXPECT_EQ(popup->ClientHeight(), ch);
-    EXPECT_EQ(popup->Constraints().MinWidth, cw);
-    EXPECT_EQ(popup->Constraints().MinHeight, ch);
-    EXPECT_EQ(popup->Handle()->minimumSize(), QSize(cw, ch)) << "the window may not be made smaller";
+    EXPECT_EQ(popup->Constraints().MinWidth, outer.Width());
+    EXPECT_EQ(popup->Constraints().MinHeight, outer.Height());
+    EXPECT_EQ(wm->WindowOf(popup).minWidth, cw) << "the window may not be made smaller";
+    EXPECT_EQ(wm->WindowOf(popup).minHeight, ch);
 
     EXPECT_EQ(panel->Parent(), popup);
     EXPECT_EQ(panel->BoundsRect(), Bounds(0, 0, panelWidth, panelHeight));
@@ -114,19 +121,21 @@ TEST_P(PlacementTest, WindowsStayOnTheScreen) {
   EXPECT_EQ(popup->Top(), c.place.Y);
 }
 
-// The screen is 1024 x 768; the base-address window is 194 x 262 unless its panel is wider.
+// The work area is 1024 x 740, above a panel; the base-address window is 194 x 282 with its frame
+// unless its panel is wider. The picture moved by (24, 63).
 INSTANTIATE_TEST_SUITE_P(
     Panels, PlacementTest,
-    testing::Values(PlacementCase{"left of the screen", Bounds(-100, 104, 177, 153), {0, 181}},
-                    PlacementCase{"one pixel left of the screen", Bounds(-25, 104, 177, 153), {0, 181}},
-                    PlacementCase{"across the right edge", Bounds(900, 104, 177, 153), {1024 - 194, 181}},
-                    PlacementCase{"one pixel over the right edge", Bounds(807, 104, 177, 153), {1024 - 194, 181}},
-                    PlacementCase{"touching the right edge", Bounds(806, 104, 177, 153), {1024 - 194, 181}},
-                    PlacementCase{"wider than the screen", Bounds(64, 104, 1100, 153), {1024 - 1100, 181}},
+    testing::Values(PlacementCase{"left of the screen", Bounds(-100, 104, 177, 153), {0, 167}},
+                    PlacementCase{"one pixel left of the screen", Bounds(-25, 104, 177, 153), {0, 167}},
+                    PlacementCase{"across the right edge", Bounds(900, 104, 177, 153), {1024 - 194, 167}},
+                    PlacementCase{"one pixel over the right edge", Bounds(807, 104, 177, 153), {1024 - 194, 167}},
+                    PlacementCase{"touching the right edge", Bounds(806, 104, 177, 153), {1024 - 194, 167}},
+                    PlacementCase{"wider than the screen", Bounds(64, 104, 1100, 153), {1024 - 1104, 167}},
                     PlacementCase{"above the screen", Bounds(64, -200, 177, 153), {88, 0}},
-                    PlacementCase{"across the bottom edge", Bounds(64, 600, 177, 153), {88, 768 - 262}},
-                    PlacementCase{"one pixel over the bottom edge", Bounds(64, 430, 177, 153), {88, 768 - 262}},
-                    PlacementCase{"one pixel above the screen", Bounds(64, -78, 177, 153), {88, 0}}),
+                    PlacementCase{"across the panel at the bottom", Bounds(64, 600, 177, 153), {88, 740 - 282}},
+                    PlacementCase{"one pixel over the panel", Bounds(64, 396, 177, 153), {88, 740 - 282}},
+                    PlacementCase{"touching the panel", Bounds(64, 395, 177, 153), {88, 740 - 282}},
+                    PlacementCase{"one pixel above the screen", Bounds(64, -64, 177, 153), {88, 0}}),
     [](const auto& instance) { return TestName(instance.param.what); });
 
 TEST_F(PopupGeometryTest, TheNextButtonCentreTruncatesTheHalf) {
@@ -136,16 +145,16 @@ TEST_F(PopupGeometryTest, TheNextButtonCentreTruncatesTheHalf) {
 
 TEST_F(PopupGeometryTest, AWiderAndTallerWindowGrowsTheMemoAndMovesTheButtons) {
   TPopupForm* popup = Open(form->BaseHighlight);
-  popup->Handle()->resize(194 + 100, 262 + 100);
+  wm->ResizeByUser(popup, popup->Width() + 100, popup->Height() + 100);
   Settle();
-  EXPECT_EQ(popup->ClientWidth(), 294);
+  EXPECT_EQ(popup->ClientWidth(), 290);
   EXPECT_EQ(form->BasePanel->BoundsRect(), Bounds(0, 0, 177, 153));
-  EXPECT_EQ(Part<TMemo>(popup, "StatusMemo")->BoundsRect(), Bounds(6, 154, 282, 158));
+  EXPECT_EQ(Part<TMemo>(popup, "StatusMemo")->BoundsRect(), Bounds(6, 154, 278, 158));
   EXPECT_EQ(Part<TButton>(popup, "PreviousButton")->BoundsRect(), Bounds(6, 318, 58, 25));
-  // The centre stays at half the width: 97 / 194 of 294 is 147.
-  EXPECT_EQ(Part<TButton>(popup, "NextButton")->BoundsRect(), Bounds(118, 318, 58, 25));
-  EXPECT_EQ(Part<TButton>(popup, "DoneButton")->BoundsRect(), Bounds(230, 318, 58, 25));
-  EXPECT_EQ(popup->PopupStatus->BoundsRect(), Bounds(0, 343, 294, 19));
+  // The centre stays at half the width: 95 / 190 of 290 is 145.
+  EXPECT_EQ(Part<TButton>(popup, "NextButton")->BoundsRect(), Bounds(116, 318, 58, 25));
+  EXPECT_EQ(Part<TButton>(popup, "DoneButton")->BoundsRect(), Bounds(226, 318, 58, 25));
+  EXPECT_EQ(popup->PopupStatus->BoundsRect(), Bounds(0, 343, 290, 19));
 }
 
 // The window is told its first size as its smallest, and so refuses a smaller one. Where a window
@@ -153,10 +162,10 @@ TEST_F(PopupGeometryTest, AWiderAndTallerWindowGrowsTheMemoAndMovesTheButtons) {
 // MinimumSizeTest.
 TEST_F(PopupGeometryTest, TheWindowIsToldItsFirstSizeAsItsSmallest) {
   TPopupForm* popup = Open(form->PPI2Highlight);
-  popup->Handle()->resize(100, 80);
+  wm->ResizeByUser(popup, 100, 80);
   Settle();
-  EXPECT_EQ(popup->Width(), 194);
-  EXPECT_EQ(popup->Height(), 122);
+  EXPECT_EQ(popup->Width(), 198);
+  EXPECT_EQ(popup->Height(), 138);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "SetupCtrls/PopupForm.h"
 #include "SetupCtrls/SupportForms.h"
 #include "support/BoardFormFixture.h"
+#include "support/FakeWindowManager.h"
 #include "support/MouseHarness.h"
 #include "toolkit/MouseTracker.h"
 #include "toolkit/Win32.h"
@@ -55,15 +56,15 @@ TEST_F(BoardSupporterTest, TheHelpAndSupportWindowsAreDialogsOfTheMainWindow) {
   } windows[] = {{form->SetSup->FHelpForm, form->SetSup->FHelpForm->StartButton},
                  {form->SetSup->FTechForm, form->SetSup->FTechForm->CloseButton}};
   for (const auto& shown : windows) {
-    QWidget* window = shown.window->Handle();
-    EXPECT_EQ(window->windowType(), Qt::Dialog) << shown.window->Caption();
-    EXPECT_EQ(window->parentWidget(), form->Handle()) << shown.window->Caption();
+    const FakeWindow& window = wm->WindowOf(shown.window);
+    EXPECT_EQ(window.kind, TWindowKind::Dialog) << shown.window->Caption();
+    EXPECT_EQ(window.owner, &wm->WindowOf(form)) << shown.window->Caption();
     EXPECT_EQ(shown.window->ActiveControl(), shown.first) << shown.window->Caption();
   }
-  EXPECT_FALSE(form->SetSup->FTechForm->Handle()->testAttribute(Qt::WA_Moved))
+  EXPECT_FALSE(wm->WindowOf(form->SetSup->FTechForm).placedByProgram)
       << "the support window sets no position of its own";
-  EXPECT_TRUE(form->SetSup->FHelpForm->Handle()->testAttribute(Qt::WA_Moved)) << "the help window is centred";
-  EXPECT_EQ(form->Handle()->windowType(), Qt::Window);
+  EXPECT_TRUE(wm->WindowOf(form->SetSup->FHelpForm).placedByProgram) << "the help window is centred";
+  EXPECT_EQ(wm->WindowOf(form).kind, TWindowKind::Normal);
 }
 
 TEST_F(BoardSupporterTest, ALaterActivationPreparesNothingAgain) {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCursor>
 
+#include "support/FakeWindowManager.h"
 #include "support/MouseHarness.h"
 #include "SetupCtrls/PopupForm.h"
 #include "SetupCtrls/SupportForms.h"
@@ -12,7 +13,10 @@
 void BoardFormFixture::SetUp() {
   AddressJumpers[0] = nullptr;
   IRQJumpers[0] = nullptr;
-  application = std::make_unique<TApplication>();
+  // Over a window manager that frames its windows, so that places and hit tests count with frames.
+  auto windowManager = std::make_unique<FakeWindowManager>();
+  wm = windowManager.get();
+  application = std::make_unique<TApplication>(std::move(windowManager));
   application->SetMessageBoxHandler([this](const std::string& text, const std::string& caption, unsigned flags) {
     boxes.push_back({text, caption, flags});
     return nextAnswer;

@@ -9,6 +9,8 @@
 #include "toolkit/Application.h"
 
 // The real board form, shown and painted, with message boxes recorded instead of shown.
+class FakeWindowManager;
+
 class BoardFormFixture : public ::testing::Test {
  protected:
   void SetUp() override;
@@ -27,6 +29,7 @@ class BoardFormFixture : public ::testing::Test {
   // The help window opens 100 ms after start and lies over the board; most tests close it first,
   // as a user would. Set to false in a constructor to keep it pending.
   bool dismissHelp = true;
+  FakeWindowManager* wm = nullptr;
   std::unique_ptr<TApplication> application;
   TMainForm* form = nullptr;
   std::vector<Box> boxes;

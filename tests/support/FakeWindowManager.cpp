@@ -64,6 +64,8 @@ void FakeWindowManager::MoveWithdrawn(TForm* form, int dx, int dy) {
   window.Events().WindowChanged();
 }
 
+void FakeWindowManager::CloseByUser(TForm* form) { WindowOf(form).Events().WindowCloseRequested(); }
+
 void FakeWindowManager::PointerOnFrame(TForm* form) {
   FakeWindow& window = WindowOf(form);
   if (window.watchesFrame) window.Events().WindowPointerOnFrame();
@@ -88,6 +90,9 @@ void FakeWindow::SetKind(TWindowKind value, TWindow* ownerWindow, bool onTop) {
   owner = ownerWindow;
   stayOnTop = onTop;
 }
+
+// The title the window manager shows, on the widget for what reads it there (a screen reader).
+void FakeWindow::SetCaption(const std::string& caption) { FWidget->setWindowTitle(QString::fromStdString(caption)); }
 
 TFrameExtents FakeWindow::Frame() const { return FManager.FrameOf(kind); }
 

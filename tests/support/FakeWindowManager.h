@@ -52,6 +52,8 @@ class FakeWindowManager : public TWindowSystem {
   void MoveByUser(TForm* form, int left, int top);
   // The window manager moves a withdrawn window, as some do to where its frame was.
   void MoveWithdrawn(TForm* form, int dx, int dy);
+  // The user closes the window by its frame's close box.
+  void CloseByUser(TForm* form);
   // The pointer moves on the form's frame (after leaving its client area).
   void PointerOnFrame(TForm* form);
   void Forget(FakeWindow* window);
@@ -68,7 +70,7 @@ class FakeWindow : public TWindow {
   ~FakeWindow() override;
 
   void SetKind(TWindowKind kind, TWindow* owner, bool stayOnTop) override;
-  void SetCaption(const std::string&) override {}
+  void SetCaption(const std::string& caption) override;
   void ShowNormal() override;
   void ShowMaximized() override;
   void ShowMinimized() override { ShowNormal(); }
