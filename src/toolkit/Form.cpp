@@ -301,7 +301,7 @@ void TForm::ShowWindow() {
   FWindow->SetMinimumClientSize(placement.MinimumClientSize.cx, placement.MinimumClientSize.cy);
   switch (placement.Action) {
     case TPlacementAction::Maximize:
-      FWindow->Place(placement.Restored, Frame());
+      FWindow->Place(PlaceToMap(placement.Restored), Frame());
       FWindow->ShowMaximized();
       break;
     case TPlacementAction::Resize:
@@ -309,10 +309,22 @@ void TForm::ShowWindow() {
       FWindow->ShowNormal();
       break;
     case TPlacementAction::Place:
-      FWindow->Place(placement.Outer, Frame());
+      FWindow->Place(PlaceToMap(placement.Outer), Frame());
       FWindow->ShowNormal();
       break;
   }
+}
+
+TRect TForm::PlaceToMap(const TRect& outer) const {
+  return WindowSystem().MapsFrameAtClientPlace() ? Shifted(outer, {-Frame().Left, -Frame().Top}) : outer;
+}
+
+bool TForm::MappedOneFrameFurther(const TRect& inner, const TFrameExtents& frame) const {
+  if (WindowSystem().MapsFrameAtClientPlace() || !FPlacement || FPlacement->Action != TPlacementAction::Place ||
+      (frame.Left == 0 && frame.Top == 0))
+    return false;
+  return inner.Left == FPlacement->Outer.Left + Frame().Left + frame.Left &&
+         inner.Top == FPlacement->Outer.Top + Frame().Top + frame.Top;
 }
 
 void TForm::CountWithFrame(const TFrameExtents& frame) {
@@ -339,11 +351,24 @@ void TForm::FollowWindow() {
   // A report the window system gives while it maps the window can be transient: only a
   // believable frame replaces the one the form has.
   const std::optional<TFrameExtents> reported = FWindow->ReportedFrame();
+  // Until the window manager has framed a window it maps at the frame's place, the client's place
+  // is still to come.
+  if (!reported && WindowSystem().MapsFrameAtClientPlace()) return;
   if (reported && PlausibleFrame(*reported, inner.Width(), inner.Height())) {
     const bool first = !FFramed;
     FFramed = true;
     // A maximised window can lose its side borders; that says nothing of other windows.
     if (!FWindow->Maximized()) WindowSystem().RememberFrame(Kind(), OwnerWindow(), *reported);
+    if (first && MappedOneFrameFurther(inner, *reported)) {
+      WindowSystem().LearnMapsFrameAtClientPlace();
+      // Moved now, the client goes where it was asked to (with a frame told late, the placement
+      // around the true frame moves it).
+      if (*reported == Frame()) {
+        FWindow->Place(FPlacement->Outer, Frame());
+        SettleRule();
+        return;
+      }
+    }
     if (*reported != Frame()) {
       // A window the window manager placed stays where it put it.
       if (Rule() == TPlacementRule::WindowManager) {
@@ -354,22 +379,24 @@ void TForm::FollowWindow() {
       // client area.
       CountWithFrame(*reported);
     } else {
-      TakeWindowBounds(inner);
+      TakeWindowBounds(inner, true);
     }
     if (first) SettleRule();
   } else {
-    TakeWindowBounds(inner);
+    TakeWindowBounds(inner, false);
   }
   Realign();
 }
 
-void TForm::TakeWindowBounds(const TRect& inner) {
+void TForm::TakeWindowBounds(const TRect& inner, bool framed) {
   const TRect outer = OuterRect(inner, Frame());
-  // Where the window manager or the user put the window, it stands (what it reports while it maps
-  // the window can be transient, and is followed as it comes); where it was asked to go, the
-  // rule's place stays, the part of it that could not be kept on the work area included.
+  // Where the window manager or the user put the framed window, it stands; where it was asked to
+  // go, the rule's place stays, the part of it that could not be kept on the work area included.
+  // Until the window manager has framed a window it maps, where it lies says nothing yet (some
+  // map it at the frame's place first).
   if (FPlacement && FPlacement->Outer != outer) {
-    if (FWindowState != wsMaximized && (FRule == TPlacementRule::AsItStands || FRule == TPlacementRule::InOwner))
+    if (framed && FWindowState != wsMaximized &&
+        (FRule == TPlacementRule::AsItStands || FRule == TPlacementRule::InOwner))
       StandAt(outer);
     FPlacement->Outer = outer;
   }

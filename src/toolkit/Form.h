@@ -129,11 +129,15 @@ class TForm : public TWinControl, public TWindowEvents {
   void TakePlacement(const TPlacement& placement);
   // Places and shows the hidden window.
   void ShowWindow();
+  // Where to ask for a window about to be mapped, for it to stand at outer.
+  TRect PlaceToMap(const TRect& outer) const;
+  // Whether the window manager mapped the window with its frame where the client was asked to be.
+  bool MappedOneFrameFurther(const TRect& inner, const TFrameExtents& frame) const;
   // The window's frame is this one from now on; the client area stays.
   void CountWithFrame(const TFrameExtents& frame);
   // Follows the window to where the window system has it, with the frame it reports.
   void FollowWindow();
-  void TakeWindowBounds(const TRect& inner);
+  void TakeWindowBounds(const TRect& inner, bool framed);
   // Keeps the outer rectangle's place as the rule's.
   void StandAt(const TRect& outer);
   // Framed, the form stands where it appeared: from its owner's corner if it belongs to one.

@@ -94,6 +94,15 @@ class TWindowSystem {
   virtual void RememberFrame(TWindowKind kind, TWindow* owner, const TFrameExtents& frame) = 0;
   // The desktop's monitors, one of them primary.
   virtual std::vector<TMonitor> Monitors() const = 0;
+
+  // Some window managers (i3) disregard a window's gravity when they map it, and put the frame,
+  // not the client, where the client was asked to go (moved once mapped, they place the client).
+  // Learnt from the first window they map so, and asked for the frame's place from then on.
+  bool MapsFrameAtClientPlace() const { return FMapsFrameAtClientPlace; }
+  void LearnMapsFrameAtClientPlace() { FMapsFrameAtClientPlace = true; }
+
+ private:
+  bool FMapsFrameAtClientPlace = false;
 };
 
 // The application's window system; the desktop's for forms made without an application.

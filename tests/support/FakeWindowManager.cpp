@@ -146,6 +146,11 @@ void FakeWindow::ShowNormal() {
   if (maximized) {
     maximized = false;
     const TRect outer = beforeMaximized;
+    if (FManager.restoresInSteps) {
+      client = Bounds(outer.Left + Frame().Left, outer.Top + Frame().Top, 200, 150);
+      Mirror();
+      FEvents.WindowChanged();
+    }
     const TFrameExtents frame = FManager.restoresWithoutFrame ? TFrameExtents{} : Frame();
     client = Bounds(outer.Left + Frame().Left, outer.Top + Frame().Top, outer.Width() - frame.Width(),
                     outer.Height() - frame.Height());
@@ -155,6 +160,8 @@ void FakeWindow::ShowNormal() {
     return;
   }
   if (visible) return;
+  if (placedByProgram && FManager.mapsFrameAtClientPlace)
+    client = Bounds(client.Left + Frame().Left, client.Top + Frame().Top, client.Width(), client.Height());
   // A window the program did not place goes where the window manager puts new windows.
   if (!placedByProgram && !shownOnce && FManager.present) {
     const TFrameExtents frame = Frame();

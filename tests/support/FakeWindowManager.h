@@ -16,12 +16,16 @@ class QWidget;
 class FakeWindowManager : public TWindowSystem {
  public:
   // How this window manager behaves; a test changes what it needs before it makes its forms.
-  bool present = true;                 // false: a bare X server, no frames, nothing placed
-  bool answersFrameRequests = true;    // false: tells no frame before a window is shown
-  bool honoursMinimumSize = true;      // false: lets a resize through below the smallest size
-  bool reportsTransientFrame = false;  // reports a 1 x 1 frame while it maps a window
-  bool maximizes = true;               // false: speaks no standard that asks it to maximise
-  bool restoresWithoutFrame = false;   // restores a maximised window at its outer size as client size
+  bool present = true;                  // false: a bare X server, no frames, nothing placed
+  bool answersFrameRequests = true;     // false: tells no frame before a window is shown
+  bool honoursMinimumSize = true;       // false: lets a resize through below the smallest size
+  bool reportsTransientFrame = false;   // reports a 1 x 1 frame while it maps a window
+  bool maximizes = true;                // false: speaks no standard that asks it to maximise
+  bool restoresWithoutFrame = false;    // restores a maximised window at its outer size as client size
+  bool mapsFrameAtClientPlace = false;  // maps a window with its frame where its client was asked to go
+  // Restores a maximised window first to a size of its own, then to its size from before; tells of
+  // the restore when it is done (the window system waits for it to settle).
+  bool restoresInSteps = false;
   std::map<TWindowKind, TFrameExtents> frames = {
       {TWindowKind::Normal, {4, 24, 4, 4}}, {TWindowKind::Tool, {2, 18, 2, 2}}, {TWindowKind::Dialog, {3, 22, 3, 3}}};
   // One monitor with a panel along the bottom, unless a test sets up others.

@@ -186,10 +186,15 @@ TEST_F(WindowRulesTest, AWindowWithADefaultPositionIsPlacedByTheWindowManagerAnd
   EXPECT_EQ(wm->WindowOf(form).Outer(), Bounds(wm->defaultPlace.X, wm->defaultPlace.Y, 300, 200));
 }
 
-class RestoreTest : public WindowRulesTest, public ::testing::WithParamInterface<bool> {};
+// How a window manager restores a maximised window: right, counting the size without the frame, or
+// in steps that settle.
+enum class Restoring { Right, WithoutFrame, InSteps };
+
+class RestoreTest : public WindowRulesTest, public ::testing::WithParamInterface<Restoring> {};
 
 TEST_P(RestoreTest, ARestoredWindowGetsBackItsSizeFromBefore) {
-  wm->restoresWithoutFrame = GetParam();
+  wm->restoresWithoutFrame = GetParam() == Restoring::WithoutFrame;
+  wm->restoresInSteps = GetParam() == Restoring::InSteps;
   main->SetPosition(poDesigned);
   main->SetBounds(100, 50, 640, 480);
   main->SetWindowState(wsMaximized);
@@ -229,10 +234,18 @@ INSTANTIATE_TEST_SUITE_P(WindowManagers, MaximisedFrameTest, ::testing::Bool(),
                            return instance.param ? "ToldBeforeTheShow" : "ToldAfterIt";
                          });
 
-INSTANTIATE_TEST_SUITE_P(WindowManagers, RestoreTest, ::testing::Bool(),
-                         [](const ::testing::TestParamInfo<bool>& instance) {
-                           return instance.param ? "WithoutFrame" : "Right";
-                         });
+std::string RestoringName(const ::testing::TestParamInfo<Restoring>& instance) {
+  switch (instance.param) {
+    case Restoring::Right: return "Right";
+    case Restoring::WithoutFrame: return "WithoutFrame";
+    case Restoring::InSteps: break;
+  }
+  return "InSteps";
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowManagers, RestoreTest,
+                         ::testing::Values(Restoring::Right, Restoring::WithoutFrame, Restoring::InSteps),
+                         RestoringName);
 
 TEST_F(WindowRulesTest, AFrameToldLateKeepsTheClientAreaAndTheCentring) {
   wm->answersFrameRequests = false;
@@ -369,6 +382,21 @@ TEST_F(WindowRulesTest, AShowPlacesAWindowOnceAndALateFrameOnceMore) {
   late->SetBounds(0, 0, 200, 100);
   late->Show();
   EXPECT_EQ(wm->WindowOf(late).placed.size(), 2u) << "placed, then placed around the true frame";
+}
+
+// A window manager that maps a window with its frame where the client was asked to go: the first
+// window is moved where it belongs once mapped, and the ones after are asked for the frame's place.
+TEST_F(WindowRulesTest, AWindowManagerThatMapsTheFrameAtTheClientsPlaceIsLearnt) {
+  wm->mapsFrameAtClientPlace = true;
+  for (const char* which : {"first", "second"}) {
+    TForm* form = Secondary(bsToolWindow);
+    form->SetBounds(100, 100, 200, 150);
+    form->Show();
+    EXPECT_EQ(wm->WindowOf(form).Outer(), Bounds(100, 100, 200, 150)) << which;
+    EXPECT_EQ(form->BoundsRect(), Bounds(100, 100, 200, 150)) << which;
+    EXPECT_EQ(wm->WindowOf(form).placed.size(), std::string(which) == "first" ? 2u : 1u) << which;
+  }
+  EXPECT_TRUE(wm->MapsFrameAtClientPlace());
 }
 
 // Two monitors side by side; the main window moves from one to the other as a user moves it:

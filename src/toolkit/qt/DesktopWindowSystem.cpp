@@ -160,17 +160,9 @@ class DesktopWindow : public TWindow, public QObject {
   void ShowNormal() override { FWidget->showNormal(); }
   void ShowMaximized() override { FWidget->showMaximized(); }
   void ShowMinimized() override { FWidget->showMinimized(); }
-  void Hide() override {
-    FAskedAt.reset();
-    FWidget->hide();
-  }
+  void Hide() override { FWidget->hide(); }
   void Place(const TRect& outer, const TFrameExtents& frame) override {
-    QPoint at(outer.Left + frame.Left, outer.Top + frame.Top);
-    // Where the window will be mapped, some window managers put the frame rather than the client.
-    const bool toMap = !FWidget->isVisible();
-    if (toMap && FSystem.FMapsFrameAtClientPlace) at = QPoint(outer.Left, outer.Top);
-    FAskedAt = toMap ? std::optional(at) : std::nullopt;
-    FWidget->setGeometry(at.x(), at.y(), std::max(1, outer.Width() - frame.Width()),
+    FWidget->setGeometry(outer.Left + frame.Left, outer.Top + frame.Top, std::max(1, outer.Width() - frame.Width()),
                          std::max(1, outer.Height() - frame.Height()));
   }
   void Resize(int outerWidth, int outerHeight, const TFrameExtents& frame) override {
@@ -202,9 +194,6 @@ class DesktopWindow : public TWindow, public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
   bool event(QEvent* event) override;
   void PostToSelf(QEvent::Type type) { QCoreApplication::postEvent(this, new QEvent(type)); }
-  // Whether the window went where it was asked; learns from it where the window manager puts a
-  // window asked for a place.
-  bool WentWhereAsked();
   // Follows the window from maximised to restored: the restore is done when the window manager
   // has been quiet for a moment (some restore in steps, or count without the frame at first).
   void FollowRestore();
@@ -213,8 +202,7 @@ class DesktopWindow : public TWindow, public QObject {
   TWindowEvents& FEvents;
   QTimer FRestoreSettling;
   bool FMaximizedOnScreen = false;
-  std::optional<QPoint> FAskedAt;       // where the window was asked to be mapped, until it was framed
-  mutable std::optional<bool> FFramed;  // known from the window manager's reparenting
+  mutable std::optional<bool> FFramed;                           // known from the window manager's reparenting
   mutable std::optional<std::optional<TFrameExtents>> FExtents;  // read once per change
 };
 
@@ -297,7 +285,6 @@ bool DesktopWindow::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Resize:
     case QEvent::Show:
     case QEvent::WindowStateChange:
-      if (!WentWhereAsked()) return false;
       // Some window managers restore a maximised window without moving it.
       FEvents.WindowChanged();
       FollowRestore();
@@ -310,24 +297,6 @@ bool DesktopWindow::eventFilter(QObject* watched, QEvent* event) {
       return true;
     default: break;
   }
-  return false;
-}
-
-bool DesktopWindow::WentWhereAsked() {
-  if (!FAskedAt) return true;
-  // Until the window manager has framed the window, it sits where it was asked to be mapped: if
-  // that was its frame's place, the client's is still to come.
-  const std::optional<TFrameExtents> frame = ReportedFrame();
-  if (!frame) return !FSystem.FMapsFrameAtClientPlace;
-  const QPoint asked = *std::exchange(FAskedAt, std::nullopt), at = FWidget->geometry().topLeft();
-  if (FSystem.FMapsFrameAtClientPlace) return true;
-  // Some window managers (i3) disregard the window's gravity when they map it and put the frame,
-  // not the client, where the client was asked to go: the client lands one frame further. From
-  // then on they are asked for the frame's place at a map, and this window goes where it was
-  // meant to (moved once mapped, they place the client).
-  if ((frame->Left == 0 && frame->Top == 0) || at != asked + QPoint(frame->Left, frame->Top)) return true;
-  FSystem.FMapsFrameAtClientPlace = true;
-  FWidget->setGeometry(QRect(asked, FWidget->size()));
   return false;
 }
 

@@ -41,6 +41,4 @@ class DesktopWindowSystem : public TWindowSystem, private QAbstractNativeEventFi
   std::vector<DesktopWindow*> FWindows;
   // The window manager's frame windows watched for the pointer, and the window each frames.
   std::map<uint32_t, DesktopWindow*> FWatchedFrames;
-  // The window manager maps a window with its frame, not its client, where the client was asked to go.
-  bool FMapsFrameAtClientPlace = false;
 };
