@@ -70,6 +70,8 @@ WINDOW_MANAGERS = {
     "icewm": ["icewm"],
     "fluxbox": ["fluxbox"],
     "mutter": ["dbus-run-session", "--", "mutter", "--x11", "--replace"],
+    # Without compositing, as the others: a screenshot then shows what is on the screen.
+    "kwin": ["dbus-run-session", "--", "env", "KWIN_COMPOSE=N", "kwin_x11", "--replace"],
     # Tiling: windows that belong to another float, the others share the screen.
     "i3": ["i3", "-c", os.path.join(HERE, "i3.config")],
     # No EWMH at all: no work area, no frame extents, no active window, no maximising.
