@@ -437,8 +437,8 @@ def check_popup_geometry(s, title):
     geometry = s.geometry(popup)
     outer, client = geometry["outer"], geometry["client"]
     expected = s.expected_popup_frame(title, (outer[2] - client[2], outer[3] - client[3]))
-    # The frame is not scaled: scaled, the program sees it smaller and may place the popup off by
-    # the part of the frame's height that scaling would add.
+    # The window manager's frame is not scaled: in the program's own pixels it is smaller than
+    # at scale 1, and the popup may land off by the part of the frame's height that scaling adds.
     slack = 1 + (s.scale - 1) * (client[1] - outer[1])
     # Some window managers (metacity, mutter) announce for a window not yet shown the frame of
     # another kind of window. The first window of a kind then keeps the client area it was given
@@ -904,8 +904,8 @@ def check_opens_on_primary(s):
 
 
 def move_to_other_monitor(s):
-    """The user moves the maximised main window to the other monitor as a desktop's keys do:
-    restores it, moves it there and maximises it again."""
+    """The user moves the maximised main window to the other monitor through the window
+    manager: restores it, moves it there and maximises it again."""
     there = next(m for m in s.monitors if m != s.monitor_of(s.main_window))
     restore_main_window(s)
     move_main_window(s, (there[0] + MOVED_MAIN_PLACE[0], there[1] + MOVED_MAIN_PLACE[1]))
@@ -971,13 +971,15 @@ full_hd_scale_one_and_a_quarter = full_hd_scale_one_and_a_half = fractional_scal
 
 
 def check_nothing_left(s, shown, covered, name):
-    """Nothing of the help window, shown in the screenshot shown at the rectangle covered, stays
-    on the screen after it closed. The main window paints anew what it uncovers; a pixel there
-    that still shows exactly what the help window showed was not painted. Inside, the main
-    window's picture and face differ from the help window's almost everywhere, so that is awaited
-    first: the main window's painting is on its way. A painting that falls short, as one rounded
-    at a fractional scale does, leaves an edge: there nearly every pixel would still be the
-    frame's. Windows on top (popups) hide what is under them and are left out."""
+    """Nothing of a closed window stays drawn where it was: shown is a screenshot taken while the
+    window covered the rectangle covered. The main window paints anew what the window uncovers, so
+    a pixel there that still shows exactly what the window showed was not painted. A screenshot
+    of the main window from before is no reference: the help window opens by itself, and one
+    closed before it may have left the same marks. Inside the rectangle the main window's
+    picture and face differ from the help window almost everywhere: that is awaited first, as
+    the sign that the main window has painted. A painting that falls short, as one rounded at a
+    fractional scale can, leaves a row or a column at an edge, nearly all of whose pixels are
+    still the frame's. Windows on top (popups) hide what is under them and are left out."""
     x, y, w, h = covered
     on_top = [s.geometry(window)["outer"] for window in (s.window(title) for title, _ in CIRCLES) if window]
 
