@@ -58,9 +58,22 @@ NARROW_MAIN_SIZE = (420, 560)
 STARTUP_RUNS = 30
 # Scenarios run on a screen of more device pixels per pixel, with that scale factor.
 SCALED = {"scale_factor_two": 2, "scale_factor_one_and_a_half": 1.5}
+# Scenarios run on a full-HD screen at a fractional scale factor, each started anew this often:
+# some faults show in some starts only.
+FULL_HD = (1920, 1080)
+FRACTIONAL = {"full_hd_scale_one_and_a_quarter": 1.25, "full_hd_scale_one_and_a_half": 1.5}
+FRACTIONAL_STARTS = 6
+SCALED.update(FRACTIONAL)
 # Scenarios run on a small screen, where popups must be kept on it.
 SMALL_SCREEN = (800, 600)
 SCREENS = {"window_manager": SMALL_SCREEN, "no_window_manager": SMALL_SCREEN}
+SCREENS.update((name, (FULL_HD[0] / scale, FULL_HD[1] / scale)) for name, scale in FRACTIONAL.items())
+# Scenarios run on two monitors side by side on one screen, and the number of the primary one.
+TWO_MONITORS = [(0, 0, 1280, 1024), (1280, 0, 1280, 1024)]
+PRIMARY_MONITOR = {"two_monitors": 0, "two_monitors_help": 0, "two_monitors_right_primary": 1}
+SCREENS.update((name, (2560, 1024)) for name in PRIMARY_MONITOR)
+# Popups shown on one monitor and then on the other; the last is first shown there.
+MOVED_POPUPS = ("Base Address", "IRQ Level", "I/O Buffer Jumper")
 HELP_TITLE = "Instructions for Settings utility"
 # How each window manager is started; some of them want a session bus of their own.
 WINDOW_MANAGERS = {
@@ -70,6 +83,8 @@ WINDOW_MANAGERS = {
     "icewm": ["icewm"],
     "fluxbox": ["fluxbox"],
     "mutter": ["dbus-run-session", "--", "mutter", "--x11", "--replace"],
+    # Without compositing, as the others: a screenshot then shows what is on the screen.
+    "kwin": ["dbus-run-session", "--", "env", "KWIN_COMPOSE=N", "kwin_x11", "--replace"],
     # Tiling: windows that belong to another float, the others share the screen.
     "i3": ["i3", "-c", os.path.join(HERE, "i3.config")],
     # No EWMH at all: no work area, no frame extents, no active window, no maximising.
@@ -121,32 +136,64 @@ def near(colour, expected, tolerance=24):
     return all(abs(a - b) <= tolerance for a, b in zip(colour, expected))
 
 
+def contains(outer, inner):
+    """Whether the rectangle inner lies wholly in the rectangle outer."""
+    return (outer[0] <= inner[0] and outer[1] <= inner[1] and inner[0] + inner[2] <= outer[0] + outer[2]
+            and inner[1] + inner[3] <= outer[1] + outer[3])
+
+
 class Session:
     """Xvfb + openbox + the program, and the ways a person looks at and touches them."""
 
-    def __init__(self, program, output, scale=1, screen=SCREEN, window_manager="openbox"):
-        self.program, self.output, self.manager = program, output, window_manager
+    def __init__(self, program, output, scale=1, screen=SCREEN, window_manager="openbox", monitors=None):
+        """monitors: the rectangles the screen is split into and the number of the primary one."""
+        self.program, self.output, self.manager, self.scale = program, output, window_manager, scale
         self.screen = (int(screen[0] * scale), int(screen[1] * scale))
+        self.monitors, self.primary = monitors or ([(0, 0) + self.screen], 0)
+        self.start()
+
+    def start(self):
+        """Starts Xvfb, the window manager and the program."""
         self.processes = []
         self.groups = []
         try:
             read_end, write_end = os.pipe()
+            # -noreset: the monitors set below outlive the client that set them.
             xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
-                                     "%dx%dx24" % self.screen, "-nolisten", "tcp"],
+                                     "%dx%dx24" % self.screen, "-nolisten", "tcp", "-noreset"],
                                     pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             self.processes.append(xvfb)
             os.close(write_end)
             with os.fdopen(read_end) as f:
                 number = f.readline().strip()
-            self.env = dict(os.environ, DISPLAY=":" + number, QT_QPA_PLATFORM="xcb", QT_SCALE_FACTOR=str(scale))
+            self.env = dict(os.environ, DISPLAY=":" + number, QT_QPA_PLATFORM="xcb", QT_SCALE_FACTOR=str(self.scale))
             self.env.pop("WAYLAND_DISPLAY", None)
-            if WINDOW_MANAGERS[window_manager]:
-                self.start_window_manager(window_manager)
+            if len(self.monitors) > 1:
+                self.set_monitors()
+            if WINDOW_MANAGERS[self.manager]:
+                self.start_window_manager(self.manager)
             self.start_program()
         except BaseException:
             # Whatever started before the failure ends with it.
             self.close()
             raise
+
+    def start_anew(self):
+        """Ends everything and starts it again on a new display, as after logging in anew: some
+        faults show only at a program's first start on a display."""
+        self.close()
+        self.start()
+
+    def set_monitors(self):
+        """Splits the screen into RandR monitors, the primary one first among them. The first
+        takes the screen's one output, whose own monitor, the whole screen, would be another."""
+        for number, (x, y, w, h) in enumerate(self.monitors):
+            name = ("*" if number == self.primary else "") + "monitor-%d" % number
+            # Millimetres at 96 dpi.
+            size = "%d/%dx%d/%d+%d+%d" % (w, w * 254 // 960, h, h * 254 // 960, x, y)
+            self.run("xrandr", "--setmonitor", name, size, "screen" if number == 0 else "none")
+        listed = self.run("xrandr", "--listmonitors")
+        check(listed.startswith("Monitors: %d\n" % len(self.monitors)), "the monitors were not set: " + listed)
 
     def start_window_manager(self, name):
         """Starts the window manager and waits for the sign that it manages the screen. One that
@@ -255,6 +302,21 @@ class Session:
             return (0, 0) + self.screen
         return tuple(int(n) for n in numbers[:4])
 
+    def monitor_of(self, window):
+        """The monitor that a window's middle is on."""
+        x, y, w, h = self.geometry(window)["outer"]
+        middle = (x + w // 2, y + h // 2, 1, 1)
+        return next((m for m in self.monitors if contains(m, middle)), self.monitors[self.primary])
+
+    def monitor_area(self, window):
+        """The part of the work area on the monitor that a window is on."""
+        monitor = self.monitor_of(window)
+        area = self.work_area()
+        left, top = max(area[0], monitor[0]), max(area[1], monitor[1])
+        right = min(area[0] + area[2], monitor[0] + monitor[2])
+        bottom = min(area[1] + area[3], monitor[1] + monitor[3])
+        return left, top, right - left, bottom - top
+
     def active_window(self):
         # Without EWMH the window manager names no active window: the one with the focus is it.
         if self.manager in WITHOUT_EWMH:
@@ -312,15 +374,17 @@ class Session:
 
     def expected_popup_frame(self, title, frame=(0, 0)):
         """Where the popup of a circle opens and how large it is, frame included, kept on the
-        work area. frame is the width and height the window manager's frame adds to the client
-        area."""
+        work area of the main window's monitor. frame is the width and height the window
+        manager's frame adds to the client area. The program places and sizes popups in its own
+        pixels, the device's divided by the scale factor."""
         (dx, dy), (client_width, client_height) = POPUPS[title]
         main_left, main_top, width, height = self.geometry(self.main_window)["outer"]
-        left = main_left + (width - BOARD_SIZE[0]) // 2 + dx
-        top = main_top + (height - BOARD_SIZE[1]) // 2 + dy
-        outer_width = max(POPUP_SMALLEST[0], client_width + frame[0])
-        outer_height = max(POPUP_SMALLEST[1], client_height + frame[1])
-        area_left, area_top, area_width, area_height = self.work_area()
+        scaled = lambda n: int(round(n * self.scale))
+        left = main_left + scaled((width / self.scale - BOARD_SIZE[0]) // 2 + dx)
+        top = main_top + scaled((height / self.scale - BOARD_SIZE[1]) // 2 + dy)
+        outer_width = max(scaled(POPUP_SMALLEST[0]), scaled(client_width) + frame[0])
+        outer_height = max(scaled(POPUP_SMALLEST[1]), scaled(client_height) + frame[1])
+        area_left, area_top, area_width, area_height = self.monitor_area(self.main_window)
         left = area_left if left < area_left else min(left, area_left + area_width - outer_width)
         top = area_top if top < area_top else min(top, area_top + area_height - outer_height)
         return left, top, outer_width, outer_height
@@ -373,13 +437,48 @@ def check_popup_geometry(s, title):
     geometry = s.geometry(popup)
     outer, client = geometry["outer"], geometry["client"]
     expected = s.expected_popup_frame(title, (outer[2] - client[2], outer[3] - client[3]))
+    # The window manager's frame is not scaled: in the program's own pixels it is smaller than
+    # at scale 1, and the popup may land off by the part of the frame's height that scaling adds.
+    slack = 1 + (s.scale - 1) * (client[1] - outer[1])
     # Some window managers (metacity, mutter) announce for a window not yet shown the frame of
     # another kind of window. The first window of a kind then keeps the client area it was given
     # and its outer size may differ from the rule's by that frame's error, a few pixels.
-    check(all(abs(a - b) <= 1 for a, b in zip(outer[:2], expected[:2]))
+    check(all(abs(a - b) <= slack for a, b in zip(outer[:2], expected[:2]))
           and all(abs(a - b) <= 4 for a, b in zip(outer[2:], expected[2:])),
           "%s popup is at %s (frame included), expected %s" % (title, outer, expected))
     return popup
+
+
+def check_hovered_popups(s, titles, name):
+    """Hovers each circle in turn: its popup opens beside it and closes when the pointer leaves."""
+    origin = s.board_origin(s.screenshot(name))
+    for title in titles:
+        s.move(*s.circle_centre(origin, title))
+        check_popup_geometry(s, title)
+        s.screenshot(name + "-" + re.sub(r"\W+", "-", title.lower()))
+        s.move(*s.empty_spot())
+        wait_for(lambda: not s.window(title), "the popup of %s to close" % title)
+
+
+def check_maximised(s, area):
+    """The main window covers the work area (some window managers push a maximised window's
+    borders off it)."""
+    main = s.geometry(s.main_window)["outer"]
+    check(contains(main, area), "main window at %s, not over the work area %s" % (main, area))
+
+
+def check_centred(s, window, what):
+    """A window opens centred on the main window."""
+    main, shown = s.geometry(s.main_window)["outer"], s.geometry(window)["outer"]
+    for axis in (0, 1):
+        expected = main[axis] + (main[axis + 2] - shown[axis + 2]) // 2
+        check(abs(shown[axis] - expected) <= 1, "%s at %s, not centred on %s" % (what, shown, main))
+
+
+def check_on_area(s, title, popup):
+    """A popup lies wholly on the work area of the main window's monitor."""
+    outer, area = s.geometry(popup)["outer"], s.monitor_area(s.main_window)
+    check(contains(area, outer), "%s popup %s leaves the work area %s" % (title, outer, area))
 
 
 def yellowest(image, origin, title):
@@ -431,14 +530,7 @@ def start_button(s):
 
 def hover_each_circle(s):
     s.dismiss_help()
-    origin = s.board_origin(s.screenshot("before-hover"))
-    for title, _ in CIRCLES:
-        s.move(*s.circle_centre(origin, title))
-        check_popup_geometry(s, title)
-        if title == "Base Address":
-            s.screenshot("hover-base-address")
-        s.move(*s.empty_spot())
-        wait_for(lambda: not s.window(title), "the popup of %s to close" % title)
+    check_hovered_popups(s, [title for title, _ in CIRCLES], "hover")
 
 
 def click_pins(s):
@@ -612,15 +704,10 @@ def window_manager(s):
     through its frame; no popup can be made smaller than it opened."""
     help_window = wait_for(lambda: s.window(HELP_TITLE), "the help window to open by itself")
     wait_for(lambda: s.active_window() == help_window, "the help window to be active")
-    main, shown = s.geometry(s.main_window)["outer"], s.geometry(help_window)["outer"]
     # The main window is maximised (a tiling window manager keeps its tile for it: the help
-    # window, a dialog, floats). Some window managers push a maximised window's borders off it.
-    area = s.work_area()
-    check(main[0] <= area[0] and main[1] <= area[1] and main[0] + main[2] >= area[0] + area[2]
-          and main[1] + main[3] >= area[1] + area[3], "main window at %s, not over the work area %s" % (main, area))
-    for axis in (0, 1):
-        expected = main[axis] + (main[axis + 2] - shown[axis + 2]) // 2
-        check(abs(shown[axis] - expected) <= 1, "help window at %s, not centred on %s" % (shown, main))
+    # window, a dialog, floats).
+    check_maximised(s, s.work_area())
+    check_centred(s, help_window, "help window")
     s.key("Return")
     wait_for(lambda: not s.window(HELP_TITLE), "Start to close the help window")
     check_popup_geometry(s, "Base Address")
@@ -637,12 +724,9 @@ def window_manager(s):
         check(closeness <= 16, "the circle does not glow after the %s hover (%d from yellow)" % (attempt, closeness))
         s.move(*s.empty_spot())
         wait_for(lambda: not s.window("Base Address"), "the popup to close when the mouse leaves")
-    area = s.work_area()
     for title, _ in CIRCLES:
         s.move(*s.circle_centre(origin, title))
-        outer = s.geometry(check_popup_geometry(s, title))["outer"]
-        check(outer[0] >= area[0] and outer[1] >= area[1] and outer[0] + outer[2] <= area[0] + area[2]
-              and outer[1] + outer[3] <= area[1] + area[3], "%s popup %s leaves the work area %s" % (title, outer, area))
+        check_on_area(s, title, check_popup_geometry(s, title))
         s.move(*s.empty_spot())
         wait_for(lambda: not s.window(title), "the popup of %s to close" % title)
     # A popup the pointer went into from its circle closes however the pointer leaves it: through
@@ -692,17 +776,16 @@ def moved_main_window(s):
     board where it now is."""
     s.dismiss_help()
     restore_main_window(s)
+    move_main_window(s, MOVED_MAIN_PLACE)
+    check_hovered_popups(s, ("IRQ Level", "I/O Buffer Jumper"), "moved")
+
+
+def move_main_window(s, place):
+    """Moves the main window's frame there through the window manager, as the user would."""
     before = s.geometry(s.main_window)["outer"][:2]
-    s.run("wmctrl", "-r", "Setup", "-e", "0,%d,%d,-1,-1" % MOVED_MAIN_PLACE)
+    s.run("wmctrl", "-r", "Setup", "-e", "0,%d,%d,-1,-1" % place)
     wait_for(lambda: s.geometry(s.main_window)["outer"][:2] != before, "the main window to move")
     time.sleep(0.3)
-    origin = s.board_origin(s.screenshot("moved"))
-    for title in ("IRQ Level", "I/O Buffer Jumper"):
-        s.move(*s.circle_centre(origin, title))
-        check_popup_geometry(s, title)
-        s.screenshot("moved-" + re.sub(r"\W+", "-", title.lower()))
-        s.move(*s.empty_spot())
-        wait_for(lambda: not s.window(title), "the popup of %s to close" % title)
 
 
 def restore_main_window(s):
@@ -810,6 +893,111 @@ def scale_factor_one_and_a_half(s):
     open_scaled_base_address(s, 1.5, "scale-one-and-a-half")
 
 
+def check_opens_on_primary(s):
+    """Once the help window has opened by itself, the main window is maximised on the primary
+    monitor."""
+    wait_for(lambda: s.window(HELP_TITLE), "the help window to open by itself")
+    primary, shown = s.monitors[s.primary], s.monitor_of(s.main_window)
+    check(shown == primary, "the main window opened on the monitor at %s, not on the primary one at %s"
+          % (shown, primary))
+    check_maximised(s, s.monitor_area(s.main_window))
+
+
+def move_to_other_monitor(s):
+    """The user moves the maximised main window to the other monitor through the window
+    manager: restores it, moves it there and maximises it again."""
+    there = next(m for m in s.monitors if m != s.monitor_of(s.main_window))
+    restore_main_window(s)
+    move_main_window(s, (there[0] + MOVED_MAIN_PLACE[0], there[1] + MOVED_MAIN_PLACE[1]))
+    check(s.monitor_of(s.main_window) == there, "the main window did not move to the monitor at %s" % (there,))
+    s.run("wmctrl", "-r", "Setup", "-b", "add,maximized_vert,maximized_horz")
+    area = s.monitor_area(s.main_window)
+    wait_for(lambda: contains(s.geometry(s.main_window)["outer"], area), "the main window to be maximised again")
+    # As a person would, look before going on.
+    time.sleep(0.5)
+
+
+def two_monitors(s):
+    """Two monitors: the main window opens maximised on the primary one. Moved to the other one,
+    the popups shown on the first open beside their circles where the board now is, as does one
+    shown there first."""
+    check_opens_on_primary(s)
+    s.dismiss_help()
+    check_hovered_popups(s, MOVED_POPUPS[:-1], "first-monitor")
+    move_to_other_monitor(s)
+    check_hovered_popups(s, MOVED_POPUPS, "other-monitor")
+
+
+two_monitors_right_primary = two_monitors
+
+
+def two_monitors_help(s):
+    """Moved to the other monitor, the main window takes the help window along: Help > How to
+    use this program opens it centred on the main window there, and its Start button opens the
+    first popup, shown before on the first monitor, beside its circle."""
+    check_opens_on_primary(s)
+    s.dismiss_help()
+    move_to_other_monitor(s)
+    s.choose_from_menu("h")
+    help_window = wait_for(lambda: s.window(HELP_TITLE), "the help window from the menu")
+    check_centred(s, help_window, "help window")
+    s.press_start()
+    check_popup_geometry(s, "Base Address")
+
+
+def fractional_scale(s):
+    """At a fractional scale factor, start after start on a new display: the main window is
+    maximised; Start opens the first popup beside its circle and wholly on the screen; the help
+    window it closes leaves nothing of it drawn."""
+    for start in range(1, FRACTIONAL_STARTS + 1):
+        if start > 1:
+            s.start_anew()
+        try:
+            help_window = wait_for(lambda: s.window(HELP_TITLE), "the help window to open by itself")
+            wait_for(lambda: s.active_window() == help_window, "the help window to be active")
+            check_maximised(s, s.work_area())
+            time.sleep(0.3)
+            covered = s.geometry(help_window)["outer"]
+            shown = s.screenshot("help-%d" % start)
+            s.key("Return")
+            wait_for(lambda: not s.window(HELP_TITLE), "Start to close the help window")
+            check_on_area(s, "Base Address", check_popup_geometry(s, "Base Address"))
+            check_nothing_left(s, shown, covered, "closed-help-%d" % start)
+        except Failure as failure:
+            raise Failure("start %d of %d: %s" % (start, FRACTIONAL_STARTS, failure))
+
+
+full_hd_scale_one_and_a_quarter = full_hd_scale_one_and_a_half = fractional_scale
+
+
+def check_nothing_left(s, shown, covered, name):
+    """Nothing of a closed window stays drawn where it was: shown is a screenshot taken while the
+    window covered the rectangle covered. The main window paints anew what the window uncovers, so
+    a pixel there that still shows exactly what the window showed was not painted. A screenshot
+    of the main window from before is no reference: the help window opens by itself, and one
+    closed before it may have left the same marks. Inside the rectangle the main window's
+    picture and face differ from the help window almost everywhere: that is awaited first, as
+    the sign that the main window has painted. A painting that falls short, as one rounded at a
+    fractional scale can, leaves a row or a column at an edge, nearly all of whose pixels are
+    still the frame's. Windows on top (popups) hide what is under them and are left out."""
+    x, y, w, h = covered
+    on_top = [s.geometry(window)["outer"] for window in (s.window(title) for title, _ in CIRCLES) if window]
+
+    def left_over(image, points):
+        points = [p for p in points if not any(contains(r, p + (1, 1)) for r in on_top)]
+        return sum(image.pixel(*p) == shown.pixel(*p) for p in points), len(points)
+
+    inside = [(px, py) for px in range(x + 8, x + w - 8, 7) for py in range(y + 8, y + h - 8, 7)]
+    wait_for(lambda: 2 * left_over(s.screenshot(name), inside)[0] < len(inside),
+             "the main window to paint where the help window was")
+    image = s.screenshot(name)
+    edges = {"top row": [(px, y) for px in range(x, x + w)], "bottom row": [(px, y + h - 1) for px in range(x, x + w)],
+             "left column": [(x, py) for py in range(y, y + h)], "right column": [(x + w - 1, py) for py in range(y, y + h)]}
+    for edge, points in edges.items():
+        same, count = left_over(image, points)
+        check(2 * same < count, "%d of %d pixels of the closed help window's %s are still drawn" % (same, count, edge))
+
+
 def main():
     program, output, scenario = sys.argv[1:4]
     manager = sys.argv[4] if len(sys.argv) > 4 else "openbox"
@@ -817,7 +1005,8 @@ def main():
     os.makedirs(output, exist_ok=True)
     session = None
     try:
-        session = Session(program, output, SCALED.get(scenario, 1), SCREENS.get(scenario, SCREEN), manager)
+        monitors = (TWO_MONITORS, PRIMARY_MONITOR[scenario]) if scenario in PRIMARY_MONITOR else None
+        session = Session(program, output, SCALED.get(scenario, 1), SCREENS.get(scenario, SCREEN), manager, monitors)
         globals()[scenario](session)
         check(session.app.poll() is None or scenario == "exit_with_windows_open",
               "the program ended by itself")
