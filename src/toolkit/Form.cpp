@@ -310,6 +310,7 @@ void TForm::ShowWindow() {
       break;
     case TPlacementAction::Place:
       FWindow->Place(PlaceToMap(placement.Outer), Frame());
+      FMappedAt = InnerRect(PlaceToMap(placement.Outer), Frame());
       FWindow->ShowNormal();
       break;
   }
@@ -330,13 +331,17 @@ bool TForm::MappedOneFrameFurther(const TRect& inner, const TFrameExtents& frame
 void TForm::CountWithFrame(const TFrameExtents& frame) {
   if (FFrame == frame) return;
   const TSize client = KeptClientSize(frame);
+  TakeFrame(frame);
+  Update(client);
+}
+
+void TForm::TakeFrame(const TFrameExtents& frame) {
   // The smallest client area stays the one the form was given; the smallest outer size follows.
   TSizeConstraints limits = Constraints();
   if (limits.MinWidth > 0) limits.MinWidth += frame.Width() - Frame().Width();
   if (limits.MinHeight > 0) limits.MinHeight += frame.Height() - Frame().Height();
   FFrame = frame;
   ChangeConstraints(limits);
-  Update(client);
 }
 
 void TForm::WindowChanged() {
@@ -351,9 +356,12 @@ void TForm::FollowWindow() {
   // A report the window system gives while it maps the window can be transient: only a
   // believable frame replaces the one the form has.
   const std::optional<TFrameExtents> reported = FWindow->ReportedFrame();
-  // Until the window manager has framed a window it maps at the frame's place, the client's place
-  // is still to come.
-  if (!reported && WindowSystem().MapsFrameAtClientPlace()) return;
+  // Until the window manager has framed a window it maps at the frame's place, and moved the client
+  // into the frame, the client's place is still to come.
+  if (WindowSystem().MapsFrameAtClientPlace() && FMappedAt) {
+    if (!reported || inner == *FMappedAt) return;
+    FMappedAt.reset();
+  }
   if (reported && PlausibleFrame(*reported, inner.Width(), inner.Height())) {
     const bool first = !FFramed;
     FFramed = true;
@@ -369,7 +377,7 @@ void TForm::FollowWindow() {
         return;
       }
     }
-    if (*reported != Frame()) {
+    if (first && *reported != Frame()) {
       // A window the window manager placed stays where it put it.
       if (Rule() == TPlacementRule::WindowManager) {
         FRule = TPlacementRule::AsItStands;
@@ -379,6 +387,9 @@ void TForm::FollowWindow() {
       // client area.
       CountWithFrame(*reported);
     } else {
+      // A frame that changes later is the window manager's doing (a maximised window loses its
+      // borders): the window stands as it is.
+      TakeFrame(*reported);
       TakeWindowBounds(inner, true);
     }
     if (first) SettleRule();

@@ -135,6 +135,8 @@ class TForm : public TWinControl, public TWindowEvents {
   bool MappedOneFrameFurther(const TRect& inner, const TFrameExtents& frame) const;
   // The window's frame is this one from now on; the client area stays.
   void CountWithFrame(const TFrameExtents& frame);
+  // The frame is this one from now on, the form's bounds as they are.
+  void TakeFrame(const TFrameExtents& frame);
   // Follows the window to where the window system has it, with the frame it reports.
   void FollowWindow();
   void TakeWindowBounds(const TRect& inner, bool framed);
@@ -163,6 +165,7 @@ class TForm : public TWinControl, public TWindowEvents {
   TPoint FPlace;                         // the rule's place: the form's, or from its owner's corner
   TRect FRestoredBounds;                 // where the window goes when no longer maximised
   std::optional<TPlacement> FPlacement;  // the last one taken, and asked of a shown window
+  std::optional<TRect> FMappedAt;        // where the client was asked to be mapped, until it moved
   TWinControl* FFocusedControl = nullptr;
   std::unique_ptr<TWindow> FWindow;  // the window system's side of the peer
 };

@@ -14,8 +14,9 @@ struct TFrameExtents {
 
 // The frame between an outer and an inner rectangle.
 TFrameExtents FrameBetween(const TRect& outer, const TRect& inner);
-// The outer rectangle of a client area inside a frame.
+// The outer rectangle of a client area inside a frame, and the client area of an outer rectangle.
 TRect OuterRect(const TRect& inner, const TFrameExtents& frame);
+TRect InnerRect(const TRect& outer, const TFrameExtents& frame);
 // Whether a frame reported around a client area of this size can be believed. While a window
 // is being mapped the reports can be transient (a 1 x 1 frame): no side may be negative, and
 // the frame must be smaller than the client area in each direction.

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <utility>
 #include <chrono>
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <xcb/xcb.h>
@@ -92,12 +93,15 @@ bool WindowManagerRuns(xcb_connection_t* c) {
   return runs;
 }
 
-std::optional<TFrameExtents> FrameExtentsProperty(xcb_connection_t* c, xcb_window_t window) {
-  const std::vector<uint32_t> v = Property(c, window, Atom(c, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL);
+// The window manager's frame around a window, told in device pixels, in the widget's pixels.
+std::optional<TFrameExtents> FrameExtentsProperty(xcb_connection_t* c, const QWidget& widget) {
+  const std::vector<uint32_t> v = Property(c, static_cast<xcb_window_t>(widget.winId()),
+                                           Atom(c, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL);
   if (v.size() != 4) return std::nullopt;
+  const double ratio = widget.devicePixelRatioF();
+  auto logical = [ratio](uint32_t value) { return static_cast<int>(std::lround(value / ratio)); };
   // The property's order is left, right, top, bottom.
-  return TFrameExtents{static_cast<int>(v[0]), static_cast<int>(v[2]), static_cast<int>(v[1]),
-                       static_cast<int>(v[3])};
+  return TFrameExtents{logical(v[0]), logical(v[2]), logical(v[1]), logical(v[3])};
 }
 
 // The window manager's frame around a window: its ancestor just below the root, if not itself.
@@ -151,8 +155,9 @@ class DesktopWindow : public TWindow, public QObject {
     if (FWidget->windowFlags() == flags && FWidget->parentWidget() == parent) return;
     const bool wasVisible = FWidget->isVisible();
     FWidget->setParent(parent, flags);
-    // A new native window, not yet framed.
+    // A new native window, not yet framed nor mapped.
     FFramed.reset();
+    FMapped = false;
     FExtents.reset();
     if (wasVisible) FWidget->show();
   }
@@ -188,11 +193,22 @@ class DesktopWindow : public TWindow, public QObject {
   void PointerOnFrame() { PostToSelf(kPointerOnFrame); }
   // The window manager put the window into its frame, or took it out.
   void Reparented(bool framed) { FFramed = framed; }
+  // The window manager mapped the window, or unmapped it.
+  void Mapped(bool mapped) {
+    FMapped = mapped;
+    if (mapped) PostToSelf(kMapped);
+  }
 
  private:
-  static constexpr QEvent::Type kFrameChanged = QEvent::User, kPointerOnFrame = QEvent::Type(QEvent::User + 1);
+  static constexpr QEvent::Type kFrameChanged = QEvent::User, kPointerOnFrame = QEvent::Type(QEvent::User + 1),
+                                kMapped = QEvent::Type(QEvent::User + 2);
   bool eventFilter(QObject* watched, QEvent* event) override;
   bool event(QEvent* event) override;
+  // Whether the window is where the window manager keeps it: on X11 once it has mapped it. While
+  // it maps a window, a window manager passes it through places of its own (openbox frames it at
+  // the screen's corner first).
+  bool OnScreen() const { return !X11() || FMapped; }
+  void Moved();
   void PostToSelf(QEvent::Type type) { QCoreApplication::postEvent(this, new QEvent(type)); }
   // Follows the window from maximised to restored: the restore is done when the window manager
   // has been quiet for a moment (some restore in steps, or count without the frame at first).
@@ -203,6 +219,7 @@ class DesktopWindow : public TWindow, public QObject {
   QTimer FRestoreSettling;
   bool FMaximizedOnScreen = false;
   mutable std::optional<bool> FFramed;                           // known from the window manager's reparenting
+  bool FMapped = false;                                          // known from the map and unmap notifications
   mutable std::optional<std::optional<TFrameExtents>> FExtents;  // read once per change
 };
 
@@ -257,7 +274,7 @@ std::optional<TFrameExtents> DesktopWindow::ReportedFrame() const {
   if (!FFramed.value_or(false)) return std::nullopt;
   // The window manager's word where it gives one; otherwise Qt measures the frame window.
   if (!WindowManagerSupports(c, "_NET_FRAME_EXTENTS")) return FrameBetween(RectOf(outer), RectOf(inner));
-  if (!FExtents) FExtents = FrameExtentsProperty(c, Id());
+  if (!FExtents) FExtents = FrameExtentsProperty(c, *FWidget);
   return *FExtents;
 }
 
@@ -268,7 +285,11 @@ void DesktopWindow::FrameChanged() {
 
 bool DesktopWindow::event(QEvent* event) {
   if (event->type() == kFrameChanged) {
-    FEvents.WindowChanged();
+    if (OnScreen()) FEvents.WindowChanged();
+    return true;
+  }
+  if (event->type() == kMapped) {
+    if (FWidget && FWidget->isVisible() && OnScreen()) Moved();
     return true;
   }
   if (event->type() == kPointerOnFrame) {
@@ -285,9 +306,7 @@ bool DesktopWindow::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Resize:
     case QEvent::Show:
     case QEvent::WindowStateChange:
-      // Some window managers restore a maximised window without moving it.
-      FEvents.WindowChanged();
-      FollowRestore();
+      if (OnScreen()) Moved();
       break;
     case QEvent::ActivationChange: FEvents.WindowActivationChanged(FWidget->isActiveWindow()); break;
     case QEvent::Close:
@@ -298,6 +317,12 @@ bool DesktopWindow::eventFilter(QObject* watched, QEvent* event) {
     default: break;
   }
   return false;
+}
+
+void DesktopWindow::Moved() {
+  // Some window managers restore a maximised window without moving it.
+  FEvents.WindowChanged();
+  FollowRestore();
 }
 
 void DesktopWindow::FollowRestore() {
@@ -319,6 +344,11 @@ struct DesktopWindowSystem::FrameRequest {
 };
 
 DesktopWindowSystem::DesktopWindowSystem() {
+  // The id of a window that has an owner (a frame probe, a window told to skip the taskbar before
+  // it is shown) would make the owner's other children native windows too: the main window's menu
+  // bar and client area, whose device-pixel places, rounded at a fractional scale, leave a row of
+  // an exposed area unflushed.
+  QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
   if (X11()) qApp->installNativeEventFilter(this);
 }
 
@@ -397,7 +427,7 @@ void DesktopWindowSystem::TakeFrameAnswer(uint32_t probe) {
   if (request == FRequests.end()) return;
   std::optional<TFrameExtents>& known = KnownFrame(request->kind, request->owned);
   // A frame a shown window of the kind reported stays.
-  if (!known) known = FrameExtentsProperty(X11(), probe);
+  if (!known) known = FrameExtentsProperty(X11(), *request->probe);
   request->probe->deleteLater();
   FRequests.erase(request);
 }
@@ -424,6 +454,16 @@ bool DesktopWindowSystem::nativeEventFilter(const QByteArray& type, void* messag
       if (notify->atom != Atom(c, "_NET_FRAME_EXTENTS")) break;
       if (DesktopWindow* window = WindowOf(notify->window)) window->FrameChanged();
       else TakeFrameAnswer(notify->window);
+      break;
+    }
+    case XCB_MAP_NOTIFY: {
+      const auto* notify = reinterpret_cast<const xcb_map_notify_event_t*>(event);
+      if (DesktopWindow* window = WindowOf(notify->window)) window->Mapped(true);
+      break;
+    }
+    case XCB_UNMAP_NOTIFY: {
+      const auto* notify = reinterpret_cast<const xcb_unmap_notify_event_t*>(event);
+      if (DesktopWindow* window = WindowOf(notify->window)) window->Mapped(false);
       break;
     }
     case XCB_REPARENT_NOTIFY: {
