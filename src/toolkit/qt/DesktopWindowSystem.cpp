@@ -326,7 +326,9 @@ void DesktopWindow::Moved() {
 }
 
 void DesktopWindow::FollowRestore() {
-  if (!FWidget->isVisible()) return;
+  // A Wayland compositor gives the size itself, and a tiling one tiles a window asked to maximise
+  // (it tells no maximised state): the window takes what it is given, with nothing to mend.
+  if (!X11() || !FWidget->isVisible()) return;
   if (FWidget->isMaximized()) {
     FMaximizedOnScreen = true;
     FRestoreSettling.stop();
