@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Builds the benchmarks in Release (tree build-bench) and runs them: first the start-up benchmark
 # (Settings against a bare QMainWindow and that window showing the photograph, side by side),
-# then every Google Benchmark in bench/.
-# BENCH_RUNS (default 9) sets the start-up rounds (one run of each program) per scale factor.
+# then the hover benchmark (Settings's popup against a plain Qt one on Xvfb, under openbox and
+# under metacity), then every Google Benchmark in bench/.
+# BENCH_RUNS (default 9) sets the start-up rounds (one run of each program) per scale factor;
+# BENCH_HOVER_ROUNDS (default 25) the hover rounds (a start of each program) per window manager.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 dir=${BENCH_BUILD_DIR:-$root/build-bench}
@@ -14,11 +16,15 @@ fi
 benches=()
 for source in "$root"/bench/*Bench.cpp; do
   name=$(basename "$source" .cpp)
-  [ "$name" = StartupBench ] || benches+=("$name")
+  case "$name" in StartupBench | HoverBench) ;; *) benches+=("$name") ;; esac
 done
-cmake --build "$dir" --target SettingsFirstPaint BareWindow PhotoWindow StartupBench "${benches[@]}" -j "$(nproc)" >/dev/null
+cmake --build "$dir" --target SettingsFirstPaint BareWindow PhotoWindow StartupBench Settings HoverFloor HoverBench \
+  "${benches[@]}" -j "$(nproc)" >/dev/null
 echo
 "$dir/bin/StartupBench" || true
+for manager in openbox metacity; do
+  "$dir/bin/HoverBench" --wm "$manager" --rounds "${BENCH_HOVER_ROUNDS:-25}" || true
+done
 for name in "${benches[@]}"; do
   echo
   QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} "$dir/bin/$name" --benchmark_counters_tabular=true 2>&1 |
