@@ -280,11 +280,16 @@ void TForm::Update(TSize clientSize) {
     case TPlacementAction::Maximize: break;
     case TPlacementAction::Resize:
       if (FWindow->InnerRect().Width() != placement.Outer.Width() - Frame().Width() ||
-          FWindow->InnerRect().Height() != placement.Outer.Height() - Frame().Height())
+          FWindow->InnerRect().Height() != placement.Outer.Height() - Frame().Height()) {
+        FAnswerPending = true;
         FWindow->Resize(placement.Outer.Width(), placement.Outer.Height(), Frame());
+      }
       break;
     case TPlacementAction::Place:
-      if (OuterRect(FWindow->InnerRect(), Frame()) != placement.Outer) FWindow->Place(placement.Outer, Frame());
+      if (OuterRect(FWindow->InnerRect(), Frame()) != placement.Outer) {
+        FAnswerPending = true;
+        FWindow->Place(placement.Outer, Frame());
+      }
       break;
   }
 }
@@ -413,8 +418,10 @@ void TForm::TakeWindowBounds(const TRect& inner, bool framed) {
   }
   ChangeBounds(outer.Left, outer.Top, outer.Width(), outer.Height());
   // Some window managers let a resize request through below the smallest size the window asks
-  // for: the form kept its smallest size, and the window takes it back.
-  if (BoundsRect() != outer) Update();
+  // for: the form kept its smallest size, and the window takes it back. What they answer to that
+  // stays (at a fractional scale, some grant sizes only in steps that miss the smallest one).
+  const bool answer = std::exchange(FAnswerPending, false);
+  if (BoundsRect() != outer && !answer) Update();
 }
 
 void TForm::SettleRule() {

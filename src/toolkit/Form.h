@@ -166,6 +166,7 @@ class TForm : public TWinControl, public TWindowEvents {
   TRect FRestoredBounds;                 // where the window goes when no longer maximised
   std::optional<TPlacement> FPlacement;  // the last one taken, and asked of a shown window
   std::optional<TRect> FMappedAt;        // where the client was asked to be mapped, until it moved
+  bool FAnswerPending = false;           // a shown window was asked for a place or size
   TWinControl* FFocusedControl = nullptr;
   std::unique_ptr<TWindow> FWindow;  // the window system's side of the peer
 };

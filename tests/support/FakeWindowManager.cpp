@@ -110,19 +110,24 @@ void FakeWindow::Mirror() {
   FWidget->setVisible(visible);
 }
 
+int FakeWindow::Granted(int size) const {
+  const int step = std::max(1, FManager.sizeStep);
+  return std::max(1, size - size % step);
+}
+
 void FakeWindow::Place(const TRect& outer, const TFrameExtents& frame) {
   placed.push_back(outer);
   placedByProgram = true;
   // The client window goes where it is asked, whatever frame the program counted with.
-  client = Bounds(outer.Left + frame.Left, outer.Top + frame.Top, std::max(1, outer.Width() - frame.Width()),
-                  std::max(1, outer.Height() - frame.Height()));
+  client = Bounds(outer.Left + frame.Left, outer.Top + frame.Top, Granted(outer.Width() - frame.Width()),
+                  Granted(outer.Height() - frame.Height()));
   Mirror();
   if (visible) FEvents.WindowChanged();
 }
 
 void FakeWindow::Resize(int outerWidth, int outerHeight, const TFrameExtents& frame) {
-  client = Bounds(client.Left, client.Top, std::max(1, outerWidth - frame.Width()),
-                  std::max(1, outerHeight - frame.Height()));
+  client = Bounds(client.Left, client.Top, Granted(outerWidth - frame.Width()),
+                  Granted(outerHeight - frame.Height()));
   Mirror();
   if (visible) FEvents.WindowChanged();
 }
@@ -132,7 +137,7 @@ void FakeWindow::ResizeClient(int width, int height) {
     width = std::max(width, minWidth);
     height = std::max(height, minHeight);
   }
-  client = Bounds(client.Left, client.Top, width, height);
+  client = Bounds(client.Left, client.Top, Granted(width), Granted(height));
   Mirror();
   FEvents.WindowChanged();
 }

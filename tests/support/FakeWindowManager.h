@@ -26,6 +26,9 @@ class FakeWindowManager : public TWindowSystem {
   // Restores a maximised window first to a size of its own, then to its size from before; tells of
   // the restore when it is done (the window system waits for it to settle).
   bool restoresInSteps = false;
+  // Grants client sizes only in steps of this many pixels, as at a fractional scale, where Qt asks
+  // for whole device pixels per step.
+  int sizeStep = 1;
   std::map<TWindowKind, TFrameExtents> frames = {
       {TWindowKind::Normal, {4, 24, 4, 4}}, {TWindowKind::Tool, {2, 18, 2, 2}}, {TWindowKind::Dialog, {3, 22, 3, 3}}};
   // One monitor with a panel along the bottom, unless a test sets up others.
@@ -117,6 +120,8 @@ class FakeWindow : public TWindow {
  private:
   // Keeps Qt's widget where the window is, for what is drawn and clicked in it.
   void Mirror();
+  // The size it grants for one asked.
+  int Granted(int size) const;
   FakeWindowManager& FManager;
   QWidget* FWidget;
   TWindowEvents& FEvents;

@@ -115,6 +115,23 @@ TEST_P(MinimumSizeTest, AWindowCannotBeMadeSmallerThanItsSmallestSize) {
   EXPECT_EQ(form->BoundsRect(), Bounds(100, 100, 300, 260)) << "larger is fine";
 }
 
+// A window manager that grants sizes in steps of 2 pixels never grants an odd smallest size: the
+// window asks for it once when the user went below it, and takes what it is given.
+TEST_F(WindowRulesTest, ASmallestSizeTheWindowManagerCannotGrantIsAskedForOnce) {
+  wm->sizeStep = 2;
+  wm->honoursMinimumSize = false;
+  TForm* form = Secondary(bsSizeToolWin);
+  form->SetBounds(100, 100, 251, 201);
+  form->SetConstraints({251, 201, 0, 0});
+  form->Show();
+  FakeWindow& window = wm->WindowOf(form);
+  const size_t shown = window.placed.size();
+  wm->ResizeByUser(form, 120, 90);
+  EXPECT_EQ(window.placed.size(), shown + 1);
+  EXPECT_EQ(window.Outer(), Bounds(100, 100, 250, 200));
+  EXPECT_EQ(form->BoundsRect(), Bounds(100, 100, 251, 201)) << "the form keeps its smallest size";
+}
+
 INSTANTIATE_TEST_SUITE_P(WindowManagers, MinimumSizeTest, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& instance) {
                            return instance.param ? "Honouring" : "Ignoring";
