@@ -436,6 +436,14 @@ std::optional<TRect> TForm::OwnerBounds() const {
   return owner->BoundsRect();
 }
 
+// A form placed by its rule is placed again on the monitors there are now; one standing where the
+// user or the window manager put it stays.
+void TForm::MonitorsChanged() {
+  CallSafely(this, [this] {
+    if (FRule && FRule != TPlacementRule::AsItStands) Update();
+  });
+}
+
 void TForm::FollowOwner() {
   if (FRule == TPlacementRule::InOwner) Update();
 }

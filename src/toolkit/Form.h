@@ -89,6 +89,7 @@ class TForm : public TWinControl, public TWindowEvents {
   void WindowActivationChanged(bool active) override;
   void WindowCloseRequested() override;
   void WindowPointerOnFrame() override;
+  void MonitorsChanged() override;
   bool PeerKeyPressed(int key);
   void MenuChanged();
 

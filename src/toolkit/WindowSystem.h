@@ -29,6 +29,8 @@ class TWindowEvents {
   virtual void WindowCloseRequested() = 0;
   // The pointer moved on the window's frame or left it (see TWindow::WatchPointerOnFrame).
   virtual void WindowPointerOnFrame() = 0;
+  // Monitors came or went, or a work area changed (a panel appeared).
+  virtual void MonitorsChanged() = 0;
 
  protected:
   ~TWindowEvents() = default;

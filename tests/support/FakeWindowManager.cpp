@@ -52,6 +52,11 @@ TRect FakeWindowManager::WorkArea(int monitor) const {
   return monitors.at(static_cast<size_t>(monitor >= 0 ? monitor : PrimaryMonitor(monitors))).WorkArea;
 }
 
+void FakeWindowManager::ChangeMonitors(std::vector<TMonitor> now) {
+  monitors = std::move(now);
+  for (FakeWindow* window : std::vector<FakeWindow*>(FWindows)) window->Events().MonitorsChanged();
+}
+
 void FakeWindowManager::UseTwoMonitors(bool rightPrimary) {
   monitors = {{Bounds(0, 0, 1280, 1024), Bounds(0, 0, 1280, 994), !rightPrimary},
               {Bounds(1280, 0, 1280, 1024), Bounds(1280, 0, 1280, 994), rightPrimary}};

@@ -45,6 +45,8 @@ class FakeWindowManager : public TWindowSystem {
   // Two monitors of 1280 x 1024 side by side, each with a panel along its bottom; the right one
   // primary if asked.
   void UseTwoMonitors(bool rightPrimary);
+  // The monitors change while the program runs, and every window is told.
+  void ChangeMonitors(std::vector<TMonitor> now);
 
   // The frame this window manager gives a window of this kind; none without a window manager.
   TFrameExtents FrameOf(TWindowKind kind) const;

@@ -17,6 +17,7 @@ struct NoEvents final : TWindowEvents {
   void WindowActivationChanged(bool) override {}
   void WindowCloseRequested() override {}
   void WindowPointerOnFrame() override {}
+  void MonitorsChanged() override {}
 };
 
 TEST(OwnedWindowTest, AskingTheFramesOfOwnedWindowsLeavesTheOwnersChildrenInIt) {

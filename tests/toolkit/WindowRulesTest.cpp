@@ -500,6 +500,22 @@ TEST_P(MonitorsTest, APopupKeptOnTheWorkAreaComesBackToItsPlace) {
   EXPECT_EQ(wm->WindowOf(popup).Outer().Left, area.Left + 120);
 }
 
+TEST_P(MonitorsTest, APanelThatAppearsPushesAPopupOntoTheWorkAreaLeft) {
+  main->Show();
+  TForm* shown = Popup({300, 700});
+  TForm* hidden = Popup({40, 700});
+  shown->Show();
+  hidden->Show();
+  hidden->Hide();
+  const int primary = GetParam() ? 1 : 0;
+  std::vector<TMonitor> now = wm->monitors;
+  now[static_cast<size_t>(primary)].WorkArea.Bottom -= 200;  // a taller panel along the bottom
+  wm->ChangeMonitors(now);
+  EXPECT_EQ(wm->WindowOf(shown).Outer().Bottom, now[static_cast<size_t>(primary)].WorkArea.Bottom);
+  hidden->Show();
+  EXPECT_EQ(wm->WindowOf(hidden).Outer().Bottom, now[static_cast<size_t>(primary)].WorkArea.Bottom);
+}
+
 INSTANTIATE_TEST_SUITE_P(Primary, MonitorsTest, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& instance) {
                            return instance.param ? "RightPrimary" : "LeftPrimary";

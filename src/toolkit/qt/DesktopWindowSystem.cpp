@@ -191,6 +191,7 @@ class DesktopWindow : public TWindow, public QObject {
   // The window manager changed the frame, or the pointer moved on it or left it.
   void FrameChanged();
   void PointerOnFrame() { PostToSelf(kPointerOnFrame); }
+  void MonitorsChanged() { FEvents.MonitorsChanged(); }
   // The window manager put the window into its frame, or took it out.
   void Reparented(bool framed) { FFramed = framed; }
   // The window manager mapped the window, or unmapped it.
@@ -346,6 +347,19 @@ struct DesktopWindowSystem::FrameRequest {
 };
 
 DesktopWindowSystem::DesktopWindowSystem() {
+  auto tellWindows = [this] {
+    for (DesktopWindow* window : std::vector<DesktopWindow*>(FWindows)) window->MonitorsChanged();
+  };
+  auto followScreen = [this, tellWindows](QScreen* screen) {
+    QObject::connect(screen, &QScreen::availableGeometryChanged, &FScreenWatch, tellWindows);
+  };
+  for (QScreen* screen : QGuiApplication::screens()) followScreen(screen);
+  QObject::connect(qApp, &QGuiApplication::screenAdded, &FScreenWatch, [tellWindows, followScreen](QScreen* screen) {
+    followScreen(screen);
+    tellWindows();
+  });
+  QObject::connect(qApp, &QGuiApplication::screenRemoved, &FScreenWatch, tellWindows);
+  QObject::connect(qApp, &QGuiApplication::primaryScreenChanged, &FScreenWatch, tellWindows);
   // The id of a window that has an owner (a frame probe, a window told to skip the taskbar before
   // it is shown) would make the owner's other children native windows too: the main window's menu
   // bar and client area, whose device-pixel places, rounded at a fractional scale, leave a row of

@@ -2,6 +2,7 @@
 // The desktop's window system: Qt's windows, and on X11 what the window manager says of their
 // frames, asked for ahead and taken as it comes, never waited for.
 #include <QAbstractNativeEventFilter>
+#include <QObject>
 #include <array>
 #include <cstdint>
 #include <map>
@@ -41,4 +42,5 @@ class DesktopWindowSystem : public TWindowSystem, private QAbstractNativeEventFi
   std::vector<DesktopWindow*> FWindows;
   // The window manager's frame windows watched for the pointer, and the window each frames.
   std::map<uint32_t, DesktopWindow*> FWatchedFrames;
+  QObject FScreenWatch;  // what follows the monitors ends with the window system
 };
