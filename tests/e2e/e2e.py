@@ -15,6 +15,8 @@ import sys
 import tempfile
 import time
 
+from accessible_session import end_all
+
 # The folder of this script and of the window managers' configurations.
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -240,13 +242,7 @@ class Session:
         self.main_window = wait_for(lambda: self.window("Setup"), "the main window")
 
     def close(self):
-        for process in reversed(self.processes):
-            if process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(5)
-                except subprocess.TimeoutExpired:
-                    process.kill()
+        end_all(self.processes)
         for group in self.groups:
             try:
                 os.killpg(group, signal.SIGTERM)

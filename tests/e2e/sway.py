@@ -17,6 +17,7 @@ import sys
 import tempfile
 import time
 
+from accessible_session import end_all
 from e2e import HELP_TITLE, Failure, Image, check, wait_for
 
 OUTPUT = (1280, 1024)
@@ -80,14 +81,7 @@ class SwaySession:
         return process
 
     def close(self):
-        for process in reversed(self.processes):
-            if process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(5)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
+        end_all(self.processes)
         shutil.rmtree(self.folder, ignore_errors=True)
 
     def run(self, *command):
