@@ -121,11 +121,13 @@ void TBoardHighlight::BuildPopupWindow() {
     popup->OnDeactivate = panel->OnDeactivate;
     panelLeft = panel->Left();
     panelTop = panel->Top();
+    // Moved into the hidden popup before it is shown, so that its parts appear off screen and not
+    // on the main window under the pointer.
     panel->SetBounds(0, 0, panel->Width(), panel->Height());
-    panel->SetVisible(true);
     popup->SetClientWidth(panel->Width());
     popup->SetClientHeight(panel->Height() + kBelowPanel + memoHeight + kStatusHeight);
     panel->SetParent(popup);
+    panel->SetVisible(true);
     panel->SetAnchors(panel->FinalAnchors());
     panel->SetDocked(true);
   } else {

@@ -156,7 +156,9 @@ class DesktopWindow : public TWindow, public QObject {
     const bool wasVisible = FWidget->isVisible();
     FWidget->setParent(parent, flags);
     // A new native window, not yet framed nor mapped.
-    FFramed.reset();
+    FFramed = false;
+    FFrameWindow.reset();
+    FSkipsTaskbar = false;
     FMapped = false;
     FExtents.reset();
     if (wasVisible) FWidget->show();
@@ -193,7 +195,12 @@ class DesktopWindow : public TWindow, public QObject {
   void PointerOnFrame() { PostToSelf(kPointerOnFrame); }
   void MonitorsChanged() { FEvents.MonitorsChanged(); }
   // The window manager put the window into its frame, or took it out.
-  void Reparented(bool framed) { FFramed = framed; }
+  void Reparented(bool framed) {
+    FFramed = framed;
+    FFrameWindow.reset();
+  }
+  // The window manager removed the window's state, as it does when the window is withdrawn.
+  void StateRemoved() { FSkipsTaskbar = false; }
   // The window manager mapped the window, or unmapped it.
   void Mapped(bool mapped) {
     FMapped = mapped;
@@ -219,30 +226,32 @@ class DesktopWindow : public TWindow, public QObject {
   TWindowEvents& FEvents;
   QTimer FRestoreSettling;
   bool FMaximizedOnScreen = false;
-  mutable std::optional<bool> FFramed;                           // known from the window manager's reparenting
-  bool FMapped = false;                                          // known from the map and unmap notifications
+  bool FFramed = false;                  // known from the window manager's reparenting
+  bool FMapped = false;                  // known from the map and unmap notifications
+  std::optional<uint32_t> FFrameWindow;  // the window manager's frame around it, once looked up
+  bool FSkipsTaskbar = false;            // its state says so, as far as the notifications tell
   mutable std::optional<std::optional<TFrameExtents>> FExtents;  // read once per change
 };
 
 void DesktopWindow::SkipTaskbar() {
   xcb_connection_t* c = X11();
-  if (!c) return;
-  const auto id = static_cast<xcb_window_t>(FWidget->winId());
-  const xcb_atom_t state = Atom(c, "_NET_WM_STATE");
-  std::vector<uint32_t> states = Property(c, id, state, XCB_ATOM_ATOM);
-  for (const char* wanted : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"}) {
-    const xcb_atom_t atom = Atom(c, wanted);
-    if (std::find(states.begin(), states.end(), atom) == states.end()) states.push_back(atom);
-  }
-  xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, state, XCB_ATOM_ATOM, 32, static_cast<uint32_t>(states.size()),
-                      states.data());
+  if (!c || FSkipsTaskbar) return;
+  // Added to the state whatever else it holds (Qt keeps what it finds there when it maps the
+  // window), so nothing is read; the window manager removes the state when it withdraws the
+  // window, and the notification tells.
+  const xcb_atom_t states[] = {Atom(c, "_NET_WM_STATE_SKIP_TASKBAR"), Atom(c, "_NET_WM_STATE_SKIP_PAGER")};
+  xcb_change_property(c, XCB_PROP_MODE_APPEND, static_cast<xcb_window_t>(FWidget->winId()), Atom(c, "_NET_WM_STATE"),
+                      XCB_ATOM_ATOM, 32, 2, states);
   xcb_flush(c);
+  FSkipsTaskbar = true;
 }
 
 void DesktopWindow::WatchPointerOnFrame() {
   xcb_connection_t* c = X11();
-  if (!c || !Id()) return;
-  const xcb_window_t frame = FrameWindowOf(c, Id());
+  if (!c || !Id() || !FFramed) return;
+  // Looked up once per framing: the window manager reparents the window into another frame.
+  if (!FFrameWindow) FFrameWindow = FrameWindowOf(c, Id());
+  const xcb_window_t frame = *FFrameWindow;
   if (frame == XCB_WINDOW_NONE) return;
   auto& frames = FSystem.FWatchedFrames;
   if (frames.count(frame) && frames[frame] == this) return;
@@ -264,15 +273,10 @@ std::optional<TFrameExtents> DesktopWindow::ReportedFrame() const {
   if (!Id()) return std::nullopt;
   // On a bare X server the window is all there is.
   if (!WindowManagerRuns(c)) return TFrameExtents{};
-  // Until the window manager has put the window into its frame, neither it nor Qt knows the frame
-  // (a window shown again can still carry the empty extents of its withdrawal).
-  if (!FFramed) {
-    if (xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, Id()), nullptr)) {
-      FFramed = tree->parent != tree->root;
-      free(tree);
-    }
-  }
-  if (!FFramed.value_or(false)) return std::nullopt;
+  // Until the window manager has put the window into its frame (it tells by reparenting it),
+  // neither it nor Qt knows the frame (a window shown again can still carry the empty extents of
+  // its withdrawal).
+  if (!FFramed) return std::nullopt;
   // The window manager's word where it gives one; otherwise Qt measures the frame window.
   if (!WindowManagerSupports(c, "_NET_FRAME_EXTENTS")) return FrameBetween(RectOf(outer), RectOf(inner));
   if (!FExtents) FExtents = FrameExtentsProperty(c, *FWidget);
@@ -467,6 +471,10 @@ bool DesktopWindowSystem::nativeEventFilter(const QByteArray& type, void* messag
   switch (event->response_type & 0x7F) {
     case XCB_PROPERTY_NOTIFY: {
       const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+      if (notify->atom == Atom(c, "_NET_WM_STATE") && notify->state == XCB_PROPERTY_DELETE) {
+        if (DesktopWindow* window = WindowOf(notify->window)) window->StateRemoved();
+        break;
+      }
       if (notify->atom != Atom(c, "_NET_FRAME_EXTENTS")) break;
       if (DesktopWindow* window = WindowOf(notify->window)) window->FrameChanged();
       else TakeFrameAnswer(notify->window);
