@@ -64,12 +64,6 @@ const TFrameExtents& TForm::Frame() const { return FFrame; }
 
 std::vector<TMonitor> TForm::Monitors() const { return WindowSystem().Monitors(); }
 
-TRect TForm::WorkArea() const {
-  const std::vector<TMonitor> monitors = Monitors();
-  const int monitor = MonitorOf(BoundsRect(), monitors);
-  return monitor >= 0 ? monitors[static_cast<size_t>(monitor)].WorkArea : TRect{};
-}
-
 TPoint TForm::ClientOrigin() const {
   const auto* window = static_cast<FormWindow*>(FPeer);
   return {Left() + Frame().Left, Top() + Frame().Top + (window ? window->MenuBarHeight() : 0)};
@@ -99,7 +93,11 @@ void TForm::ApplyWindowKind() {
   if (!FWindow) return;
   // Other forms belong to the main window: they stay above it and go with it.
   if (TForm* owner = OwnerForm()) owner->Handle();
-  FWindow->SetKind(Kind(), OwnerWindow(), FFormStyle == fsStayOnTop);
+  if (!FWindow->SetKind(Kind(), OwnerWindow(), FFormStyle == fsStayOnTop)) return;
+  // A window of another kind is a new window, to be framed and mapped anew.
+  FFramed = false;
+  FMappedAt.reset();
+  FAnswerPending = false;
 }
 
 void TForm::SetMenu(TMainMenu* menu) {
@@ -140,12 +138,24 @@ void TForm::RebuildMenuBar() {
 }
 
 void TForm::SetWindowState(TWindowState value) {
-  if (value == wsMaximized && FWindowState != wsMaximized) FRestoredBounds = BoundsRect();
+  const bool wasMaximized = FWindowState == wsMaximized;
+  if (value == wsMaximized && !wasMaximized) FRestoredBounds = BoundsRect();
+  // A restore the window manager does ends the maximised state when it is done (see
+  // TakeRestoredSize), so that what it restores in between leaves the size from before alone.
+  if (wasMaximized && value != wsMaximized && FWindow && FWindow->Visible() && FWindow->Maximized()) {
+    FWindow->ShowNormal();
+    return;
+  }
   FWindowState = value;
+  // A hidden window, or one nobody maximises, goes back to its size from before at once.
+  if (wasMaximized && value != wsMaximized && FRule && (!FWindow || !FWindow->Visible() || !FWindow->CanMaximize()))
+    SetBounds(FRestoredBounds.Left, FRestoredBounds.Top, FRestoredBounds.Width(), FRestoredBounds.Height());
   if (!FWindow || !FWindow->Visible()) return;
   if (value == wsMaximized) FWindow->ShowMaximized();
   else if (value == wsMinimized) FWindow->ShowMinimized();
   else FWindow->ShowNormal();
+  // Where nobody maximises windows, the form fills the work area itself.
+  if (value == wsMaximized && !FWindow->CanMaximize()) Update();
 }
 
 void TForm::SetFormStyle(TFormStyle value) {
@@ -193,8 +203,10 @@ void TForm::BoundsChanged() {
 
 void TForm::StandAt(const TRect& outer) {
   const std::optional<TRect> owner = OwnerBounds();
-  FPlace = FRule == TPlacementRule::InOwner && owner ? TPoint{outer.Left - owner->Left, outer.Top - owner->Top}
-                                                     : TPoint{outer.Left, outer.Top};
+  // A place counted from an owner not placed yet could only be where the form stands.
+  if (FRule == TPlacementRule::InOwner && !owner) FRule = TPlacementRule::AsItStands;
+  FPlace = FRule == TPlacementRule::InOwner ? TPoint{outer.Left - owner->Left, outer.Top - owner->Top}
+                                            : TPoint{outer.Left, outer.Top};
 }
 
 void TForm::ConstraintsChanged() {
@@ -213,7 +225,6 @@ TSize TForm::SmallestClientSize() const {
 void TForm::SetPlaceInOwner(TPoint place) {
   FRule = TPlacementRule::InOwner;
   FPlace = place;
-  FPlacement.reset();
   Update();
 }
 
@@ -363,7 +374,7 @@ void TForm::FollowWindow() {
   const std::optional<TFrameExtents> reported = FWindow->ReportedFrame();
   // Until the window manager has framed a window it maps at the frame's place, and moved the client
   // into the frame, the client's place is still to come.
-  if (WindowSystem().MapsFrameAtClientPlace() && FMappedAt) {
+  if (WindowSystem().MapsFrameAtClientPlace() && FMappedAt && (Frame().Left != 0 || Frame().Top != 0)) {
     if (!reported || inner == *FMappedAt) return;
     FMappedAt.reset();
   }
@@ -406,12 +417,13 @@ void TForm::FollowWindow() {
 
 void TForm::TakeWindowBounds(const TRect& inner, bool framed) {
   const TRect outer = OuterRect(inner, Frame());
-  // Where the window manager or the user put the framed window, it stands; where it was asked to
-  // go, the rule's place stays, the part of it that could not be kept on the work area included.
-  // Until the window manager has framed a window it maps, where it lies says nothing yet (some
-  // map it at the frame's place first).
+  // Where the window manager or the user moved the framed window, it stands; where it was asked to
+  // go (whatever size it was given), the rule's place stays, the part of it that could not be kept
+  // on the work area included. Until the window manager has framed a window it maps, where it
+  // lies says nothing yet.
   if (FPlacement && FPlacement->Outer != outer) {
-    if (framed && FWindowState != wsMaximized &&
+    const bool moved = outer.Left != FPlacement->Outer.Left || outer.Top != FPlacement->Outer.Top;
+    if (framed && moved && FWindowState != wsMaximized &&
         (FRule == TPlacementRule::AsItStands || FRule == TPlacementRule::InOwner))
       StandAt(outer);
     FPlacement->Outer = outer;

@@ -65,8 +65,6 @@ class TForm : public TWinControl, public TWindowEvents {
   // The window manager's frame around the client area (menu bar included), known before the
   // form is first shown.
   const TFrameExtents& Frame() const;
-  // The work area of the monitor that holds most of the form.
-  TRect WorkArea() const;
   // Places the form at this point counted from its owner's top-left corner, kept on the owner's
   // work area, and keeps it there when the owner moves.
   void SetPlaceInOwner(TPoint place);
@@ -167,7 +165,7 @@ class TForm : public TWinControl, public TWindowEvents {
   TRect FRestoredBounds;                 // where the window goes when no longer maximised
   std::optional<TPlacement> FPlacement;  // the last one taken, and asked of a shown window
   std::optional<TRect> FMappedAt;        // where the client was asked to be mapped, until it moved
-  bool FAnswerPending = false;           // a shown window was asked for a place or size
+  bool FAnswerPending = false;           // a shown window was asked for a place or size, unanswered yet
   TWinControl* FFocusedControl = nullptr;
   std::unique_ptr<TWindow> FWindow;  // the window system's side of the peer
 };

@@ -1,7 +1,6 @@
 #include "toolkit/Placement.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <limits>
 
 namespace {
@@ -57,12 +56,11 @@ int PrimaryMonitor(const std::vector<TMonitor>& monitors) {
 }
 
 TRect KeptOn(const TRect& rect, const TRect& area) {
-  auto kept = [](int start, int size, int first, int last) {
-    if (start < first) return first;
-    return start + size > last ? last - size : start;
-  };
-  return Bounds(kept(rect.Left, rect.Width(), area.Left, area.Right),
-                kept(rect.Top, rect.Height(), area.Top, area.Bottom), rect.Width(), rect.Height());
+  int left = rect.Left;
+  if (left < area.Left) left = area.Left;
+  else if (left + rect.Width() > area.Right) left = area.Right - rect.Width();
+  const int top = std::max(area.Top, std::min(rect.Top, area.Bottom - rect.Height()));
+  return Bounds(left, top, rect.Width(), rect.Height());
 }
 
 TPlacement PlaceForm(const TPlacementRequest& r) {

@@ -12,9 +12,6 @@ struct TMonitor {
   TRect Bounds;
   TRect WorkArea;  // the monitor less its panels
   bool Primary = false;
-  bool operator==(const TMonitor& o) const {
-    return Bounds == o.Bounds && WorkArea == o.WorkArea && Primary == o.Primary;
-  }
 };
 
 // How a form asks to be placed.
@@ -56,10 +53,6 @@ struct TPlacement {
   TRect Restored;    // where it goes when no longer maximised (Outer unless maximised)
   int Monitor = -1;  // the monitor it lies on, by index; -1 with no monitor known
   TSize MinimumClientSize;
-  bool operator==(const TPlacement& o) const {
-    return Action == o.Action && Outer == o.Outer && Restored == o.Restored;
-  }
-  bool operator!=(const TPlacement& o) const { return !(*this == o); }
 };
 
 TPlacement PlaceForm(const TPlacementRequest& request);
@@ -68,7 +61,7 @@ TPlacement PlaceForm(const TPlacementRequest& request);
 int MonitorOf(const TRect& rect, const std::vector<TMonitor>& monitors);
 // The primary monitor, or the first one if none is marked.
 int PrimaryMonitor(const std::vector<TMonitor>& monitors);
-// Moves the rectangle onto the area: a side that lies before the area's start goes to it, otherwise
-// one that lies past its end comes back to it (so a window larger than the area that starts on
-// it ends with it).
+// Moves the rectangle onto the area: across, a left side before the area's start goes to it,
+// otherwise a right side past its end comes back to it (a window wider than the area that starts on
+// it ends with it); down, the top stays on the area whatever the height, for the title bar.
 TRect KeptOn(const TRect& rect, const TRect& area);

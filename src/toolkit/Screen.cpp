@@ -22,10 +22,6 @@ int TScreen::Width() const { return Primary().Bounds.Width(); }
 
 int TScreen::Height() const { return Primary().Bounds.Height(); }
 
-TRect TScreen::WorkAreaRect() const { return Primary().WorkArea; }
-
-TRect TScreen::WorkAreaOf(TForm* form) const { return form ? form->WorkArea() : WorkAreaRect(); }
-
 TForm* TScreen::ActiveForm() const {
   for (TForm* form : FForms)
     if (form->Active()) return form;

@@ -11,9 +11,6 @@ class TScreen {
  public:
   int Width() const;  // the primary monitor, in pixels
   int Height() const;
-  TRect WorkAreaRect() const;  // of the primary monitor
-  // The work area of the monitor that holds most of the form.
-  TRect WorkAreaOf(TForm* form) const;
   int FormCount() const { return static_cast<int>(FForms.size()); }
   TForm* Forms(int index) const { return FForms.at(index); }
   TForm* ActiveForm() const;

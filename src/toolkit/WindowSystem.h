@@ -1,6 +1,6 @@
 #pragma once
 // A form's top-level window as the window system sees it: where it lies with the window
-// manager's frame around it, its state, activation, and the work area of its screen. Desktops
+// manager's frame around it, its state and activation, and the desktop's monitors. Desktops
 // differ here, so a form speaks to its window only through these interfaces, and tests can put a
 // window manager of their own behind them.
 #include <memory>
@@ -41,8 +41,8 @@ class TWindow {
  public:
   virtual ~TWindow() = default;
   // The kind of window, the window it belongs to (none for one on its own), and whether it stays
-  // above other programs' windows.
-  virtual void SetKind(TWindowKind kind, TWindow* owner, bool stayOnTop) = 0;
+  // above other programs' windows. Tells whether that made it another window.
+  virtual bool SetKind(TWindowKind kind, TWindow* owner, bool stayOnTop) = 0;
   virtual void SetCaption(const std::string& caption) = 0;
   virtual void ShowNormal() = 0;
   virtual void ShowMaximized() = 0;

@@ -54,7 +54,8 @@ TRect FakeWindowManager::WorkArea(int monitor) const {
 
 void FakeWindowManager::ChangeMonitors(std::vector<TMonitor> now) {
   monitors = std::move(now);
-  for (FakeWindow* window : std::vector<FakeWindow*>(FWindows)) window->Events().MonitorsChanged();
+  for (FakeWindow* window : std::vector<FakeWindow*>(FWindows))
+    if (std::find(FWindows.begin(), FWindows.end(), window) != FWindows.end()) window->Events().MonitorsChanged();
 }
 
 void FakeWindowManager::UseTwoMonitors(bool rightPrimary) {
@@ -90,10 +91,12 @@ FakeWindow::FakeWindow(FakeWindowManager& manager, QWidget* widget, TWindowEvent
 
 FakeWindow::~FakeWindow() { FManager.Forget(this); }
 
-void FakeWindow::SetKind(TWindowKind value, TWindow* ownerWindow, bool onTop) {
+bool FakeWindow::SetKind(TWindowKind value, TWindow* ownerWindow, bool onTop) {
+  if (kind == value && owner == ownerWindow && stayOnTop == onTop) return false;
   kind = value;
   owner = ownerWindow;
   stayOnTop = onTop;
+  return true;
 }
 
 // The title the window manager shows, on the widget for what reads it there (a screen reader).
@@ -153,6 +156,8 @@ void FakeWindow::SetMinimumClientSize(int width, int height) {
 }
 
 void FakeWindow::ShowNormal() {
+  // A hidden window the program shows normally is shown where it was placed.
+  if (maximized && !visible) maximized = false;
   if (maximized) {
     maximized = false;
     const TRect outer = beforeMaximized;

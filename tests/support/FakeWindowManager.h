@@ -78,7 +78,7 @@ class FakeWindow : public TWindow {
   FakeWindow(FakeWindowManager& manager, QWidget* widget, TWindowEvents& events);
   ~FakeWindow() override;
 
-  void SetKind(TWindowKind kind, TWindow* owner, bool stayOnTop) override;
+  bool SetKind(TWindowKind kind, TWindow* owner, bool stayOnTop) override;
   void SetCaption(const std::string& caption) override;
   void ShowNormal() override;
   void ShowMaximized() override;

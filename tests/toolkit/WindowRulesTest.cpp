@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 #include "support/FakeWindowManager.h"
@@ -218,10 +219,24 @@ TEST_P(RestoreTest, ARestoredWindowGetsBackItsSizeFromBefore) {
   main->Show();
   EXPECT_EQ(wm->WindowOf(main).Outer(), wm->WorkArea());
   EXPECT_EQ(main->BoundsRect(), wm->WorkArea());
-  wm->RestoreByUser(main);
-  EXPECT_EQ(main->WindowState(), wsNormal);
-  EXPECT_EQ(wm->WindowOf(main).Outer(), Bounds(100, 50, 640, 480));
-  EXPECT_EQ(main->BoundsRect(), Bounds(100, 50, 640, 480));
+  // Restored by the user through the window manager, then by the program, then while hidden.
+  const std::function<void()> restorers[] = {
+      [&] { wm->RestoreByUser(main); },
+      [&] { main->SetWindowState(wsNormal); },
+      [&] {
+        main->Hide();
+        main->SetWindowState(wsNormal);
+        main->Show();
+      },
+  };
+  for (const auto& restore : restorers) {
+    restore();
+    EXPECT_EQ(main->WindowState(), wsNormal);
+    EXPECT_EQ(wm->WindowOf(main).Outer(), Bounds(100, 50, 640, 480));
+    EXPECT_EQ(main->BoundsRect(), Bounds(100, 50, 640, 480));
+    main->SetWindowState(wsMaximized);
+    ASSERT_EQ(wm->WindowOf(main).Outer(), wm->WorkArea());
+  }
 }
 
 // Whether the window manager tells the frame before the show or after it, a maximised window
@@ -352,6 +367,26 @@ TEST_F(WindowRulesTest, AWindowNobodyMaximisesFillsTheWorkAreaFrameIncluded) {
   EXPECT_EQ(main->Frame(), wm->frames[TWindowKind::Normal]);
   EXPECT_EQ(wm->WindowOf(main).Outer(), wm->WorkArea());
   EXPECT_EQ(main->BoundsRect(), wm->WorkArea());
+  // Shown, it goes back to its size from before, frame included, and fills the work area again
+  // when told.
+  main->SetWindowState(wsNormal);
+  EXPECT_EQ(wm->WindowOf(main).Outer(), Bounds(200, 100, 1200, 900));
+  main->SetWindowState(wsMaximized);
+  EXPECT_EQ(wm->WindowOf(main).Outer(), wm->WorkArea());
+}
+
+// A window that becomes a window of another kind is framed anew: it stands where the form is.
+TEST_F(WindowRulesTest, AWindowOfAnotherKindIsFramedAnew) {
+  TForm* form = Secondary(bsSizeable);
+  form->SetBounds(100, 100, 300, 200);
+  form->Show();
+  form->Hide();
+  form->SetBorderStyle(bsToolWindow);
+  form->Show();
+  EXPECT_EQ(wm->WindowOf(form).kind, TWindowKind::Tool);
+  EXPECT_EQ(wm->WindowOf(form).Outer().Left, 100);
+  EXPECT_EQ(wm->WindowOf(form).Outer().Top, 100);
+  EXPECT_EQ(form->BoundsRect(), wm->WindowOf(form).Outer());
 }
 
 // Counts the leaves the form hears of itself, as a popup that closes on leaving does.
@@ -378,8 +413,6 @@ TEST_F(WindowRulesTest, APointerLeavingForTheFrameIsFollowedOnTheFrame) {
   wm->PointerOnFrame(form);
   EXPECT_EQ(form->leaves, 2);
 }
-
-}  // namespace
 
 // How often a window is asked for a place: once per show, and once more for a frame told late.
 TEST_F(WindowRulesTest, AShowPlacesAWindowOnceAndALateFrameOnceMore) {
@@ -473,6 +506,7 @@ TEST_P(MonitorsTest, WindowsOfTheMainWindowGoWithItShownOrHidden) {
   ASSERT_EQ(after, wm->WorkArea(other)) << "maximised on the monitor it was moved to";
   const int dx = after.Left - before.Left, dy = after.Top - before.Top;
   EXPECT_EQ(wm->WindowOf(shown).Outer(), Bounds(after.Left + 300, after.Top + 200, 194, 262)) << "moved along";
+  EXPECT_EQ(hidden->BoundsRect(), Bounds(after.Left + 40, after.Top + 120, 194, 262)) << "moved along, hidden";
   hidden->Show();
   help->Show();
   EXPECT_EQ(wm->WindowOf(hidden).Outer(), Bounds(after.Left + 40, after.Top + 120, 194, 262));
@@ -492,6 +526,7 @@ TEST_P(MonitorsTest, APopupKeptOnTheWorkAreaComesBackToItsPlace) {
   // back, the popup is where it was meant to be beside it.
   wm->MoveByUser(main, area.Left, mainOuter.Top);
   EXPECT_EQ(wm->WindowOf(popup).Outer().Left, area.Left);
+  wm->ResizeByUser(popup, 220, 280);  // a resize is no move
   wm->MoveByUser(main, area.Left + 400, mainOuter.Top);
   EXPECT_EQ(wm->WindowOf(popup).Outer().Left, area.Left + 250);
   // Moved by the user, it stands where it was put, beside the main window from then on.
@@ -512,6 +547,7 @@ TEST_P(MonitorsTest, APanelThatAppearsPushesAPopupOntoTheWorkAreaLeft) {
   now[static_cast<size_t>(primary)].WorkArea.Bottom -= 200;  // a taller panel along the bottom
   wm->ChangeMonitors(now);
   EXPECT_EQ(wm->WindowOf(shown).Outer().Bottom, now[static_cast<size_t>(primary)].WorkArea.Bottom);
+  EXPECT_EQ(hidden->BoundsRect().Bottom, now[static_cast<size_t>(primary)].WorkArea.Bottom);
   hidden->Show();
   EXPECT_EQ(wm->WindowOf(hidden).Outer().Bottom, now[static_cast<size_t>(primary)].WorkArea.Bottom);
 }
@@ -520,3 +556,5 @@ INSTANTIATE_TEST_SUITE_P(Primary, MonitorsTest, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& instance) {
                            return instance.param ? "RightPrimary" : "LeftPrimary";
                          });
+
+}  // namespace

@@ -10,7 +10,6 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
-#include <utility>
 #include <chrono>
 #include <cmath>
 #include <cstring>
@@ -147,12 +146,12 @@ class DesktopWindow : public TWindow, public QObject {
   QWidget* Widget() const { return FWidget; }
   uint32_t Id() const { return FWidget && FWidget->testAttribute(Qt::WA_WState_Created) ? FWidget->winId() : 0; }
 
-  void SetKind(TWindowKind kind, TWindow* owner, bool stayOnTop) override {
+  bool SetKind(TWindowKind kind, TWindow* owner, bool stayOnTop) override {
     Qt::WindowFlags flags = FlagsOf(kind);
     if (stayOnTop) flags |= Qt::WindowStaysOnTopHint;
     // A window that belongs to another is its child in Qt's terms: transient for it.
     QWidget* parent = owner ? static_cast<DesktopWindow*>(owner)->FWidget.data() : nullptr;
-    if (FWidget->windowFlags() == flags && FWidget->parentWidget() == parent) return;
+    if (FWidget->windowFlags() == flags && FWidget->parentWidget() == parent) return false;
     const bool wasVisible = FWidget->isVisible();
     FWidget->setParent(parent, flags);
     // A new native window, not yet framed nor mapped.
@@ -162,6 +161,7 @@ class DesktopWindow : public TWindow, public QObject {
     FMapped = false;
     FExtents.reset();
     if (wasVisible) FWidget->show();
+    return true;
   }
   void SetCaption(const std::string& caption) override { FWidget->setWindowTitle(QString::fromStdString(caption)); }
   void ShowNormal() override { FWidget->showNormal(); }
@@ -169,10 +169,12 @@ class DesktopWindow : public TWindow, public QObject {
   void ShowMinimized() override { FWidget->showMinimized(); }
   void Hide() override { FWidget->hide(); }
   void Place(const TRect& outer, const TFrameExtents& frame) override {
+    const Requesting requesting(*this);
     FWidget->setGeometry(outer.Left + frame.Left, outer.Top + frame.Top, std::max(1, outer.Width() - frame.Width()),
                          std::max(1, outer.Height() - frame.Height()));
   }
   void Resize(int outerWidth, int outerHeight, const TFrameExtents& frame) override {
+    const Requesting requesting(*this);
     FWidget->resize(std::max(1, outerWidth - frame.Width()), std::max(1, outerHeight - frame.Height()));
   }
   void SetMinimumClientSize(int width, int height) override { FWidget->setMinimumSize(width, height); }
@@ -226,6 +228,14 @@ class DesktopWindow : public TWindow, public QObject {
   TWindowEvents& FEvents;
   QTimer FRestoreSettling;
   bool FMaximizedOnScreen = false;
+  // Qt tells a shown widget of its new geometry while it asks for it: that is no report of the
+  // window manager's, whose answer comes later.
+  struct Requesting {
+    explicit Requesting(DesktopWindow& window) : FWindow(window) { FWindow.FRequesting = true; }
+    ~Requesting() { FWindow.FRequesting = false; }
+    DesktopWindow& FWindow;
+  };
+  bool FRequesting = false;
   bool FFramed = false;                  // known from the window manager's reparenting
   bool FMapped = false;                  // known from the map and unmap notifications
   std::optional<uint32_t> FFrameWindow;  // the window manager's frame around it, once looked up
@@ -311,7 +321,7 @@ bool DesktopWindow::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Resize:
     case QEvent::Show:
     case QEvent::WindowStateChange:
-      if (OnScreen()) Moved();
+      if (OnScreen() && !FRequesting) Moved();
       break;
     case QEvent::ActivationChange: FEvents.WindowActivationChanged(FWidget->isActiveWindow()); break;
     case QEvent::Close:
@@ -352,7 +362,9 @@ struct DesktopWindowSystem::FrameRequest {
 
 DesktopWindowSystem::DesktopWindowSystem() {
   auto tellWindows = [this] {
-    for (DesktopWindow* window : std::vector<DesktopWindow*>(FWindows)) window->MonitorsChanged();
+    // One told can close another (an error shown in a message box runs events).
+    for (DesktopWindow* window : std::vector<DesktopWindow*>(FWindows))
+      if (std::find(FWindows.begin(), FWindows.end(), window) != FWindows.end()) window->MonitorsChanged();
   };
   auto followScreen = [this, tellWindows](QScreen* screen) {
     QObject::connect(screen, &QScreen::availableGeometryChanged, &FScreenWatch, tellWindows);
