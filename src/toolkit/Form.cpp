@@ -155,7 +155,7 @@ void TForm::SetWindowState(TWindowState value) {
   else if (value == wsMinimized) FWindow->ShowMinimized();
   else FWindow->ShowNormal();
   // Where nobody maximises windows, the form fills the work area itself.
-  if (value == wsMaximized && !FWindow->CanMaximize()) Update();
+  if (value == wsMaximized && !FWindow->CanMaximize()) PlaceAgain();
 }
 
 void TForm::SetFormStyle(TFormStyle value) {
@@ -193,7 +193,7 @@ void TForm::BoundsChanged() {
       if (FRule != TPlacementRule::InOwner) FRule = TPlacementRule::AsItStands;
       StandAt(BoundsRect());
     }
-    if (FWindow && FWindow->Visible()) Update();
+    if (FWindow && FWindow->Visible()) PlaceAgain();
   }
   TWinControl::BoundsChanged();
   if (IsMainForm())
@@ -225,7 +225,7 @@ TSize TForm::SmallestClientSize() const {
 void TForm::SetPlaceInOwner(TPoint place) {
   FRule = TPlacementRule::InOwner;
   FPlace = place;
-  Update();
+  PlaceAgain();
 }
 
 TPlacementRule TForm::Rule() const {
@@ -270,7 +270,7 @@ void TForm::TakePlacement(const TPlacement& placement) {
   if (FWindowState == wsMaximized) FRestoredBounds = placement.Restored;
 }
 
-void TForm::Update(TSize clientSize) {
+void TForm::PlaceAgain(TSize clientSize) {
   // Until it is first placed, only its size follows.
   if (!FRule) {
     ChangeBounds(Left(), Top(), clientSize.cx + Frame().Width(), clientSize.cy + Frame().Height());
@@ -348,7 +348,7 @@ void TForm::CountWithFrame(const TFrameExtents& frame) {
   if (FFrame == frame) return;
   const TSize client = KeptClientSize(frame);
   TakeFrame(frame);
-  Update(client);
+  PlaceAgain(client);
 }
 
 void TForm::TakeFrame(const TFrameExtents& frame) {
@@ -433,7 +433,7 @@ void TForm::TakeWindowBounds(const TRect& inner, bool framed) {
   // for: the form kept its smallest size, and the window takes it back. What they answer to that
   // stays (at a fractional scale, some grant sizes only in steps that miss the smallest one).
   const bool answer = std::exchange(FAnswerPending, false);
-  if (BoundsRect() != outer && !answer) Update();
+  if (BoundsRect() != outer && !answer) PlaceAgain();
 }
 
 void TForm::SettleRule() {
@@ -452,12 +452,12 @@ std::optional<TRect> TForm::OwnerBounds() const {
 // user or the window manager put it stays.
 void TForm::MonitorsChanged() {
   CallSafely(this, [this] {
-    if (FRule && FRule != TPlacementRule::AsItStands) Update();
+    if (FRule && FRule != TPlacementRule::AsItStands) PlaceAgain();
   });
 }
 
 void TForm::FollowOwner() {
-  if (FRule == TPlacementRule::InOwner) Update();
+  if (FRule == TPlacementRule::InOwner) PlaceAgain();
 }
 
 void TForm::WindowRestored() {

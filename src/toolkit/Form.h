@@ -109,8 +109,9 @@ class TForm : public TWinControl, public TWindowEvents {
   TWindowKind Kind() const;
   void ApplyWindowKind();
   void RebuildMenuBar();
-  // The rule that places the form: its Position until it is first placed, then where it stands
-  // (counted from its owner's corner for a form that belongs to a placed one).
+  // The rule that places the form: its Position until it is first shown, the same until its window
+  // is framed, then where it stands (counted from its owner's corner for a form that belongs to a
+  // placed one).
   TPlacementRule Rule() const;
   // What the placement depends on, for a client area of this size.
   TPlacementRequest Request(TSize clientSize, bool showing = false) const;
@@ -121,10 +122,9 @@ class TForm : public TWinControl, public TWindowEvents {
   TSize SmallestClientSize() const;
   // The outer rectangle of the form this one belongs to, once that one is placed.
   std::optional<TRect> OwnerBounds() const;
-  // Takes the placement for the form's bounds; for a shown window, asks the window for it unless
-  // it has it already.
-  void Update(TSize clientSize);
-  void Update() { Update(KeptClientSize()); }
+  // Places the form again by its rule; a shown window is asked only for what it does not have.
+  void PlaceAgain(TSize clientSize);
+  void PlaceAgain() { PlaceAgain(KeptClientSize()); }
   void TakePlacement(const TPlacement& placement);
   // Places and shows the hidden window.
   void ShowWindow();

@@ -8,9 +8,9 @@
 #include "template.h"
 #include "toolkit/Application.h"
 
-// The real board form, shown and painted, with message boxes recorded instead of shown.
 class FakeWindowManager;
 
+// The real board form, shown and painted, with message boxes recorded instead of shown.
 class BoardFormFixture : public ::testing::Test {
  protected:
   void SetUp() override;
