@@ -999,13 +999,20 @@ def main():
     manager = sys.argv[4] if len(sys.argv) > 4 else "openbox"
     output = os.path.join(output, scenario if manager == "openbox" else scenario + "-" + manager)
     os.makedirs(output, exist_ok=True)
+    monitors = (TWO_MONITORS, PRIMARY_MONITOR[scenario]) if scenario in PRIMARY_MONITOR else None
+    return run_scenario(
+        lambda: Session(program, output, SCALED.get(scenario, 1), SCREENS.get(scenario, SCREEN), manager, monitors),
+        globals()[scenario], scenario, output, may_end=scenario == "exit_with_windows_open")
+
+
+def run_scenario(make_session, scenario, name, output, may_end=False):
+    """Runs a scenario in a session of its own and says how it went; a failure leaves a
+    screenshot. Returns the exit status."""
     session = None
     try:
-        monitors = (TWO_MONITORS, PRIMARY_MONITOR[scenario]) if scenario in PRIMARY_MONITOR else None
-        session = Session(program, output, SCALED.get(scenario, 1), SCREENS.get(scenario, SCREEN), manager, monitors)
-        globals()[scenario](session)
-        check(session.app.poll() is None or scenario == "exit_with_windows_open",
-              "the program ended by itself")
+        session = make_session()
+        scenario(session)
+        check(may_end or session.app.poll() is None, "the program ended by itself")
     except Failure as failure:
         if session:
             session.screenshot("failure")
@@ -1014,7 +1021,7 @@ def main():
     finally:
         if session:
             session.close()
-    print("passed: " + scenario)
+    print("passed: " + name)
     return 0
 
 

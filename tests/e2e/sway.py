@@ -18,7 +18,7 @@ import tempfile
 import time
 
 from accessible_session import end_all
-from e2e import HELP_TITLE, Failure, Image, check, wait_for
+from e2e import HELP_TITLE, Image, check, run_scenario, wait_for
 
 OUTPUT = (1280, 1024)
 UNPRIVILEGED = "nobody"
@@ -183,21 +183,7 @@ def scenario(s):
 def main():
     program, output = sys.argv[1], os.path.join(sys.argv[2], "sway")
     os.makedirs(output, exist_ok=True)
-    session = None
-    try:
-        session = SwaySession(program, output)
-        scenario(session)
-        check(session.app.poll() is None, "the program ended by itself")
-    except Failure as failure:
-        if session:
-            session.screenshot("failure")
-        print("FAILED: %s (screenshots in %s)" % (failure, output))
-        return 1
-    finally:
-        if session:
-            session.close()
-    print("passed: sway")
-    return 0
+    return run_scenario(lambda: SwaySession(program, output), scenario, "sway", output)
 
 
 if __name__ == "__main__":
