@@ -33,6 +33,7 @@
 #include <vector>
 
 #include "HoverWatch.h"
+#include "ReplyWaitFile.h"
 #include "XSession.h"
 
 namespace {
@@ -56,10 +57,13 @@ const WindowManager kWindowManagers[] = {{"openbox", {"openbox"}}, {"metacity", 
 
 double Ms(Clock::duration duration) { return std::chrono::duration<double, std::milli>(duration).count(); }
 
-// What one start of a program gave.
+// What one start of a program gave: times, and the waits for a reply of the X server until the
+// popup was drawn (or unmapped) and until the program had done with the step (kSettleMs on).
 struct Run {
   double firstMapped = 0, firstPainted = 0;
   std::vector<double> reusedMapped, reusedPainted, leaveUnmapped;
+  double firstWaitsUntilDrawn = 0, firstWaits = 0;
+  std::vector<double> reusedWaitsUntilDrawn, reusedWaits, leaveWaitsUntilUnmapped, leaveWaits;
 };
 
 // A program under test and how a user brings it to the board.
@@ -126,28 +130,41 @@ void FindBoard(HoverWatch& watch, const ScreenRect& main, int& left, int& top) {
 
 struct Hover {
   double mapped, painted, unmapped;
+  int waitsUntilDrawn, waits, leaveWaitsUntilUnmapped, leaveWaits;
 };
 
 // One hover and leave. popup is XCB_NONE for the first hover, which finds the new window.
-Hover HoverOnce(HoverWatch& watch, int circleX, int circleY, int awayX, int awayY, xcb_window_t& popup) {
+Hover HoverOnce(HoverWatch& watch, const ReplyWaitFile& waits, int circleX, int circleY, int awayX, int awayY,
+                xcb_window_t& popup) {
   Hover hover{};
   const Clock::time_point entered = watch.MovePointer(circleX, circleY);
+  ReplyWaitFile::MarkStep(popup == XCB_NONE ? "first-hover" : "hover", entered);
   const HoverWatch::Seen mapped = watch.WaitForMap(popup, entered);
   const HoverWatch::Seen painted = watch.WaitForPaint(mapped.window, mapped.at);
   hover.mapped = Ms(mapped.at - entered);
   hover.painted = Ms(painted.at - entered);
+  ReplyWaitFile::MarkStep("drawn", painted.at);
   popup = mapped.window;
   watch.Settle(kSettleMs);
   const Clock::time_point left = watch.MovePointer(awayX, awayY);
-  hover.unmapped = Ms(watch.WaitForUnmap(popup, left).at - left);
+  ReplyWaitFile::MarkStep("leave", left);
+  const Clock::time_point unmapped = watch.WaitForUnmap(popup, left).at;
+  ReplyWaitFile::MarkStep("unmapped", unmapped);
+  hover.unmapped = Ms(unmapped - left);
   watch.Settle(kSettleMs);
+  hover.waitsUntilDrawn = waits.Between(entered, painted.at);
+  hover.waits = waits.Between(entered, left);
+  hover.leaveWaitsUntilUnmapped = waits.Between(left, unmapped);
+  hover.leaveWaits = waits.Between(left, Clock::now());
   return hover;
 }
 
-Run RunOnce(XSession& session, HoverWatch& watch, const Program& program, int reuses) {
+Run RunOnce(XSession& session, HoverWatch& watch, const Program& program, int reuses,
+            const std::string& waitCounter) {
   // The pointer waits where the main window's empty spot will be.
   watch.MovePointer(kScreenWidth - 10, 60);
-  const pid_t pid = session.Start({program.binary});
+  const ReplyWaitFile waits(session.Home());
+  const pid_t pid = session.Start({program.binary}, waits.Environment(waitCounter));
   Run run;
   try {
     program.makeReady(watch);
@@ -162,20 +179,26 @@ Run RunOnce(XSession& session, HoverWatch& watch, const Program& program, int re
 
     const std::vector<xcb_window_t> shownBefore = watch.MappedClients();
     xcb_window_t popup = XCB_NONE;
-    const Hover first = HoverOnce(watch, circleX, circleY, awayX, awayY, popup);
+    const Hover first = HoverOnce(watch, waits, circleX, circleY, awayX, awayY, popup);
     if (watch.Title(popup) != kPopupTitle)
       throw std::runtime_error("the hover showed \"" + watch.Title(popup) + "\"");
     if (std::find(shownBefore.begin(), shownBefore.end(), popup) != shownBefore.end())
       throw std::runtime_error("the first hover showed a window shown before");
     run.firstMapped = first.mapped;
     run.firstPainted = first.painted;
+    run.firstWaitsUntilDrawn = first.waitsUntilDrawn;
+    run.firstWaits = first.waits;
     for (int i = 0; i < reuses; ++i) {
       const xcb_window_t built = popup;
-      const Hover again = HoverOnce(watch, circleX, circleY, awayX, awayY, popup);
+      const Hover again = HoverOnce(watch, waits, circleX, circleY, awayX, awayY, popup);
       if (popup != built) throw std::runtime_error("a hover showed another window");
       run.reusedMapped.push_back(again.mapped);
       run.reusedPainted.push_back(again.painted);
       run.leaveUnmapped.push_back(again.unmapped);
+      run.reusedWaitsUntilDrawn.push_back(again.waitsUntilDrawn);
+      run.reusedWaits.push_back(again.waits);
+      run.leaveWaitsUntilUnmapped.push_back(again.leaveWaitsUntilUnmapped);
+      run.leaveWaits.push_back(again.leaveWaits);
     }
   } catch (const std::exception& error) {
     session.Stop(pid);
@@ -230,6 +253,27 @@ void Report(const char* manager, const std::vector<Run>& settings, const std::ve
     }
     std::printf("%-24s%-24s%-24sx%.2f\n", row.label, cell[0], cell[1], Quantile(a, 0.5) / Quantile(b, 0.5));
   }
+  std::printf("\nwaits for a reply of the X server, median [largest]: until the popup is drawn (unmapped),\n");
+  std::printf("and until %d ms after\n", kSettleMs);
+  std::printf("%-24s%-24s%s\n", "", "Settings", "floor");
+  const struct {
+    const char* label;
+    double Run::*single;
+    std::vector<double> Run::*several;
+  } waitRows[] = {{"first hover, drawn", &Run::firstWaitsUntilDrawn, nullptr},
+                  {"first hover, all", &Run::firstWaits, nullptr},
+                  {"reused hover, drawn", nullptr, &Run::reusedWaitsUntilDrawn},
+                  {"reused hover, all", nullptr, &Run::reusedWaits},
+                  {"leave, unmapped", nullptr, &Run::leaveWaitsUntilUnmapped},
+                  {"leave, all", nullptr, &Run::leaveWaits}};
+  for (const auto& row : waitRows) {
+    char cell[2][64];
+    for (int i = 0; i < 2; ++i) {
+      const std::vector<double> values = Gather(i ? floor : settings, row.single, row.several);
+      std::snprintf(cell[i], sizeof cell[i], "%.0f [%.0f]", Quantile(values, 0.5), Quantile(values, 1));
+    }
+    std::printf("%-24s%-24s%s\n", row.label, cell[0], cell[1]);
+  }
   std::fflush(stdout);
 }
 
@@ -273,6 +317,11 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "HoverBench: %s is not a program (%s)\n", program.binary.c_str(), program.name);
       return 1;
     }
+  const std::string waitCounter = here + "ReplyWaits.so";
+  if (access(waitCounter.c_str(), R_OK) != 0) {
+    std::fprintf(stderr, "HoverBench: no %s\n", waitCounter.c_str());
+    return 1;
+  }
   try {
     XSession session(kScreenWidth, kScreenHeight, manager->command);
     HoverWatch watch(session.Display());
@@ -280,7 +329,7 @@ int main(int argc, char** argv) {
     for (int round = 0; round < rounds; ++round)
       for (int turn = 0; turn < 2; ++turn) {
         const int which = (round + turn) % 2;
-        runs[which].push_back(RunOnce(session, watch, programs[which], reuses));
+        runs[which].push_back(RunOnce(session, watch, programs[which], reuses, waitCounter));
       }
     Report(manager->name, runs[0], runs[1], reuses);
   } catch (const std::exception& error) {

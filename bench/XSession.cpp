@@ -103,7 +103,7 @@ XSession::XSession(int width, int height, const std::vector<std::string>& window
     if (pipe(pipeFds) != 0) throw std::runtime_error("no pipe");
     Spawn({"Xvfb", "-displayfd", std::to_string(pipeFds[1]), "-screen", "0",
            std::to_string(width) + "x" + std::to_string(height) + "x24", "-nolisten", "tcp", "-noreset"},
-          pipeFds[1]);
+          {}, pipeFds[1]);
     close(pipeFds[1]);
     try {
       FDisplay = ":" + ReadDisplayNumber(pipeFds[0]);
@@ -129,7 +129,8 @@ void XSession::StopAll() {
   if (!FHome.empty()) std::filesystem::remove_all(FHome, ignored);
 }
 
-pid_t XSession::Spawn(const std::vector<std::string>& command, int keepFd) {
+pid_t XSession::Spawn(const std::vector<std::string>& command, const std::vector<std::string>& variables,
+                      int keepFd) {
   // Everything the child needs is made before fork.
   std::vector<std::string> environment;
   static const char* const kReplaced[] = {
@@ -146,6 +147,7 @@ pid_t XSession::Spawn(const std::vector<std::string>& command, int keepFd) {
   environment.push_back("XDG_CONFIG_HOME=" + FHome + "/config");
   environment.push_back("XDG_RUNTIME_DIR=" + FHome + "/runtime");
   environment.push_back("QT_QPA_PLATFORM=xcb");
+  environment.insert(environment.end(), variables.begin(), variables.end());
   std::vector<char*> envp, argv;
   for (std::string& entry : environment) envp.push_back(entry.data());
   envp.push_back(nullptr);
@@ -177,7 +179,9 @@ pid_t XSession::Spawn(const std::vector<std::string>& command, int keepFd) {
   return pid;
 }
 
-pid_t XSession::Start(const std::vector<std::string>& command) { return Spawn(command, -1); }
+pid_t XSession::Start(const std::vector<std::string>& command, const std::vector<std::string>& variables) {
+  return Spawn(command, variables, -1);
+}
 
 bool XSession::Running(pid_t pid) {
   int status = 0;

@@ -18,15 +18,17 @@ class XSession {
   XSession& operator=(const XSession&) = delete;
 
   const std::string& Display() const { return FDisplay; }
+  // A directory of the session's own, removed with it.
+  const std::string& Home() const { return FHome; }
   // Starts a program on the display as a desktop would: in a process group of its own, with the
-  // session's home; its output is discarded.
-  pid_t Start(const std::vector<std::string>& command);
+  // session's home and these variables added; its output is discarded.
+  pid_t Start(const std::vector<std::string>& command, const std::vector<std::string>& variables = {});
   // Ends a program started here and waits for it: SIGTERM, then SIGKILL after 2 s.
   void Stop(pid_t pid);
   bool Running(pid_t pid);
 
  private:
-  pid_t Spawn(const std::vector<std::string>& command, int keepFd);
+  pid_t Spawn(const std::vector<std::string>& command, const std::vector<std::string>& variables, int keepFd);
   void WaitForWindowManager();
   void StopAll();
 

@@ -18,7 +18,7 @@ for source in "$root"/bench/*Bench.cpp; do
   name=$(basename "$source" .cpp)
   case "$name" in StartupBench | HoverBench) ;; *) benches+=("$name") ;; esac
 done
-cmake --build "$dir" --target SettingsFirstPaint BareWindow PhotoWindow StartupBench Settings HoverFloor HoverBench \
+cmake --build "$dir" --target SettingsFirstPaint BareWindow PhotoWindow StartupBench Settings HoverFloor ReplyWaits HoverBench \
   "${benches[@]}" -j "$(nproc)" >/dev/null
 echo
 "$dir/bin/StartupBench" || true
