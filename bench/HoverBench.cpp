@@ -228,21 +228,28 @@ std::vector<double> Gather(const std::vector<Run>& runs, double Run::*single, st
   return values;
 }
 
+// A row of a table: what a start of a program gave once (single) or several times (several).
+struct Row {
+  const char* label;
+  double Run::*single;
+  std::vector<double> Run::*several;
+};
+const Row kTimeRows[] = {{"first hover, mapped", &Run::firstMapped, nullptr},
+                         {"first hover, painted", &Run::firstPainted, nullptr},
+                         {"reused hover, mapped", nullptr, &Run::reusedMapped},
+                         {"reused hover, painted", nullptr, &Run::reusedPainted},
+                         {"leave, unmapped", nullptr, &Run::leaveUnmapped}};
+const Row kWaitRows[] = {
+    {"first hover, drawn", &Run::firstWaitsUntilDrawn, nullptr},   {"first hover, all", &Run::firstWaits, nullptr},
+    {"reused hover, drawn", nullptr, &Run::reusedWaitsUntilDrawn}, {"reused hover, all", nullptr, &Run::reusedWaits},
+    {"leave, unmapped", nullptr, &Run::leaveWaitsUntilUnmapped},   {"leave, all", nullptr, &Run::leaveWaits}};
+
 void Report(const char* manager, const std::vector<Run>& settings, const std::vector<Run>& floor, int reuses) {
   std::printf("\nHover under %s on Xvfb %dx%d: %zu rounds (a fresh start of each program a round), %d reused\n",
               manager, kScreenWidth, kScreenHeight, settings.size(), reuses);
   std::printf("hovers a round; ms from the pointer's motion, median [quartiles]\n");
   std::printf("%-24s%-24s%-24s%s\n", "", "Settings", "floor", "Settings/floor");
-  const struct {
-    const char* label;
-    double Run::*single;
-    std::vector<double> Run::*several;
-  } rows[] = {{"first hover, mapped", &Run::firstMapped, nullptr},
-              {"first hover, painted", &Run::firstPainted, nullptr},
-              {"reused hover, mapped", nullptr, &Run::reusedMapped},
-              {"reused hover, painted", nullptr, &Run::reusedPainted},
-              {"leave, unmapped", nullptr, &Run::leaveUnmapped}};
-  for (const auto& row : rows) {
+  for (const Row& row : kTimeRows) {
     const std::vector<double> a = Gather(settings, row.single, row.several);
     const std::vector<double> b = Gather(floor, row.single, row.several);
     char cell[2][64];
@@ -256,17 +263,7 @@ void Report(const char* manager, const std::vector<Run>& settings, const std::ve
   std::printf("\nwaits for a reply of the X server, median [largest]: until the popup is drawn (unmapped),\n");
   std::printf("and until %d ms after\n", kSettleMs);
   std::printf("%-24s%-24s%s\n", "", "Settings", "floor");
-  const struct {
-    const char* label;
-    double Run::*single;
-    std::vector<double> Run::*several;
-  } waitRows[] = {{"first hover, drawn", &Run::firstWaitsUntilDrawn, nullptr},
-                  {"first hover, all", &Run::firstWaits, nullptr},
-                  {"reused hover, drawn", nullptr, &Run::reusedWaitsUntilDrawn},
-                  {"reused hover, all", nullptr, &Run::reusedWaits},
-                  {"leave, unmapped", nullptr, &Run::leaveWaitsUntilUnmapped},
-                  {"leave, all", nullptr, &Run::leaveWaits}};
-  for (const auto& row : waitRows) {
+  for (const Row& row : kWaitRows) {
     char cell[2][64];
     for (int i = 0; i < 2; ++i) {
       const std::vector<double> values = Gather(i ? floor : settings, row.single, row.several);

@@ -52,8 +52,7 @@ void TBoardHighlight::MouseEnter(TMessage& message) {
 void TBoardHighlight::MouseLeave(TMessage& message) {
   if (!FHovered) return;
   if (FPopup && !FPinned) {
-    TPoint cursor;
-    GetCursorPos(cursor);
+    const TPoint cursor = GetMessagePos();
     const TPoint inWindow{cursor.X - FPopup->Left(), cursor.Y - FPopup->Top()};
     if (PtInRect(Rect(0, 0, FPopup->Width(), FPopup->Height()), inWindow)) {
       FPopup->SetCloseOnLeave(true);

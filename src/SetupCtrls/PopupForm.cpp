@@ -18,8 +18,7 @@ void TPopupForm::Activated(TMessage& message) {
 }
 
 void TPopupForm::MouseLeft(TMessage& message) {
-  TPoint cursor;
-  GetCursorPos(cursor);
+  const TPoint cursor = GetMessagePos();
   const TPoint inWindow{cursor.X - Left(), cursor.Y - Top()};
   if (!PtInRect(Rect(0, 0, Width(), Height()), inWindow) && FCloseOnLeave) {
     Close();

@@ -10,6 +10,7 @@ MouseTracker& MouseTracker::Instance() {
 }
 
 void MouseTracker::Update(TPoint screenPoint) {
+  SawPointerAt(screenPoint);
   if (!Application || Application->Destroying() || Application->Terminated()) return;
   Track(Screen->ControlAtPoint(screenPoint));
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include "toolkit/Types.h"
 
 class TControl;
@@ -13,6 +15,11 @@ class MouseTracker {
   void Track(TControl* now);
   // The mouse is now at this screen point.
   void Update(TPoint screenPoint);
+  // The latest pointer event (a move, an enter, a leave, a button) saw the mouse at this screen
+  // point. The window system tells it before the event is handled, leaves included.
+  void SawPointerAt(TPoint screenPoint) { FLastSeen = screenPoint; }
+  // Where the latest pointer event saw the mouse, if one has.
+  std::optional<TPoint> LastSeen() const { return FLastSeen; }
   TControl* Current() const { return FCurrent; }
   // A destroyed control is never notified again.
   void Forget(TControl* control);
@@ -20,4 +27,5 @@ class MouseTracker {
 
  private:
   TControl* FCurrent = nullptr;
+  std::optional<TPoint> FLastSeen;
 };

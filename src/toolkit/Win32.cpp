@@ -1,8 +1,8 @@
 #include "toolkit/Win32.h"
 
-#include <QCursor>
-
 #include "toolkit/Canvas.h"
+#include "toolkit/MouseTracker.h"
+#include "toolkit/WindowSystem.h"
 #include "toolkit/qt/MessageWindow.h"
 
 namespace {
@@ -10,9 +10,15 @@ bool refuseTimers = false;
 }
 
 bool GetCursorPos(TPoint& point) {
-  QPoint p = QCursor::pos();
-  point = {p.x(), p.y()};
+  point = WindowSystem().QueryPointer();
   return true;
+}
+
+TPoint GetMessagePos() {
+  if (std::optional<TPoint> seen = MouseTracker::Instance().LastSeen()) return *seen;
+  TPoint now;
+  GetCursorPos(now);
+  return now;
 }
 
 HWND AllocateHWnd(TWndMethod method) { return new MessageWindow(std::move(method)); }

@@ -10,7 +10,10 @@ class MessageWindow;
 using HWND = MessageWindow*;
 using TWndMethod = std::function<void(TMessage&)>;
 
+// Where the pointer is now: asks the window system, and waits for its answer.
 bool GetCursorPos(TPoint& point);
+// Where the pointer was at the latest pointer event, the one being handled: known without asking.
+TPoint GetMessagePos();
 
 // A hidden window that only receives messages, through its window procedure.
 HWND AllocateHWnd(TWndMethod method);

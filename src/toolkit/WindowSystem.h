@@ -96,6 +96,9 @@ class TWindowSystem {
   virtual void RememberFrame(TWindowKind kind, TWindow* owner, const TFrameExtents& frame) = 0;
   // The desktop's monitors, one of them primary.
   virtual std::vector<TMonitor> Monitors() const = 0;
+  // Where the pointer is now, wherever it is: asks the window system and waits for the answer,
+  // so nothing on the way of a hover asks it (the pointer events tell where they happened).
+  virtual TPoint QueryPointer() = 0;
 
   // Some window managers (i3) disregard a window's gravity when they map it, and put the frame,
   // not the client, where the client was asked to go (moved once mapped, they place the client).

@@ -1,5 +1,6 @@
 #include "support/FakeWindowManager.h"
 
+#include <QCursor>
 #include <QWidget>
 #include <algorithm>
 
@@ -68,6 +69,12 @@ void FakeWindowManager::MoveWithdrawn(TForm* form, int dx, int dy) {
   window.client = Bounds(window.client.Left + dx, window.client.Top + dy, window.client.Width(),
                          window.client.Height());
   window.Events().WindowChanged();
+}
+
+TPoint FakeWindowManager::QueryPointer() {
+  ++synchronousQueries;
+  const QPoint pointer = QCursor::pos();
+  return {pointer.x(), pointer.y()};
 }
 
 void FakeWindowManager::CloseByUser(TForm* form) { WindowOf(form).Events().WindowCloseRequested(); }
@@ -218,6 +225,11 @@ void FakeWindow::Hide() {
   watchesFrame = false;
   Mirror();
   if (active) Deactivate();
+}
+
+void FakeWindow::WatchPointerOnFrame() {
+  if (visible && !watchesFrame) ++FManager.synchronousQueries;
+  watchesFrame = visible;
 }
 
 void FakeWindow::Activate() {

@@ -40,6 +40,11 @@ class FakeWindowManager : public TWindowSystem {
   void AskFramesAhead(TWindow*) override {}
   void RememberFrame(TWindowKind kind, TWindow* owner, const TFrameExtents& frame) override;
   std::vector<TMonitor> Monitors() const override { return monitors; }
+  // Where the harness put the pointer; an answer the desktop would wait for.
+  TPoint QueryPointer() override;
+  // The answers of the window system that the program waited for: where the pointer is, and the
+  // frame window and the pointer looked up when a watch of a window's frame starts.
+  int synchronousQueries = 0;
   // The work area of a monitor, the primary one unless told.
   TRect WorkArea(int monitor = -1) const;
   // Two monitors of 1280 x 1024 side by side, each with a panel along its bottom; the right one
@@ -90,7 +95,7 @@ class FakeWindow : public TWindow {
   void Raise() override {}
   void Activate() override;
   void SkipTaskbar() override { skipsTaskbar = true; }
-  void WatchPointerOnFrame() override { watchesFrame = visible; }
+  void WatchPointerOnFrame() override;
   bool Visible() const override { return visible; }
   bool Active() const override { return active; }
   bool Maximized() const override { return maximized; }

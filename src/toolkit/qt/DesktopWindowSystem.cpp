@@ -1,7 +1,9 @@
 #include "toolkit/qt/DesktopWindowSystem.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QMargins>
 #include <QPointer>
@@ -15,8 +17,11 @@
 #include <cstring>
 #include <string>
 #include <xcb/xcb.h>
+#include <xcb/xcbext.h>
+#include <xcb/xinput.h>
 
 #include "toolkit/Form.h"
+#include "toolkit/MouseTracker.h"
 
 namespace {
 
@@ -56,18 +61,25 @@ xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
   return atom;
 }
 
-// The 32-bit values of a window property, empty when it is not set.
-std::vector<uint32_t> Property(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property, xcb_atom_t type) {
+// The 32-bit values a read of a property gave (the reply freed), empty when it is not set.
+std::vector<uint32_t> ValuesOf(xcb_get_property_reply_t* reply) {
   std::vector<uint32_t> values;
-  xcb_get_property_cookie_t cookie = xcb_get_property(c, 0, window, property, type, 0, 1024);
-  if (xcb_get_property_reply_t* reply = xcb_get_property_reply(c, cookie, nullptr)) {
-    if (reply->format == 32) {
-      const auto* data = static_cast<const uint32_t*>(xcb_get_property_value(reply));
-      values.assign(data, data + xcb_get_property_value_length(reply) / 4);
-    }
-    free(reply);
+  if (reply && reply->format == 32) {
+    const auto* data = static_cast<const uint32_t*>(xcb_get_property_value(reply));
+    values.assign(data, data + xcb_get_property_value_length(reply) / 4);
   }
+  free(reply);
   return values;
+}
+
+xcb_get_property_cookie_t ReadProperty(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property,
+                                       xcb_atom_t type) {
+  return xcb_get_property(c, 0, window, property, type, 0, 1024);
+}
+
+// The 32-bit values of a window property, waited for.
+std::vector<uint32_t> Property(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property, xcb_atom_t type) {
+  return ValuesOf(xcb_get_property_reply(c, ReadProperty(c, window, property, type), nullptr));
 }
 
 // What the window manager says it supports, read once: a window manager replaced while the
@@ -92,15 +104,22 @@ bool WindowManagerRuns(xcb_connection_t* c) {
   return runs;
 }
 
-// The window manager's frame around a window, told in device pixels, in the widget's pixels.
-std::optional<TFrameExtents> FrameExtentsProperty(xcb_connection_t* c, const QWidget& widget) {
-  const std::vector<uint32_t> v = Property(c, static_cast<xcb_window_t>(widget.winId()),
-                                           Atom(c, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL);
+xcb_get_property_cookie_t ReadFrameExtents(xcb_connection_t* c, const QWidget& widget) {
+  return ReadProperty(c, static_cast<xcb_window_t>(widget.winId()), Atom(c, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL);
+}
+
+// The window manager's frame around a window as its property tells it, in device pixels, in the
+// widget's pixels.
+std::optional<TFrameExtents> FrameExtentsOf(const std::vector<uint32_t>& v, const QWidget& widget) {
   if (v.size() != 4) return std::nullopt;
   const double ratio = widget.devicePixelRatioF();
   auto logical = [ratio](uint32_t value) { return static_cast<int>(std::lround(value / ratio)); };
   // The property's order is left, right, top, bottom.
   return TFrameExtents{logical(v[0]), logical(v[2]), logical(v[1]), logical(v[3])};
+}
+
+std::optional<TFrameExtents> FrameExtentsProperty(xcb_connection_t* c, const QWidget& widget) {
+  return FrameExtentsOf(ValuesOf(xcb_get_property_reply(c, ReadFrameExtents(c, widget), nullptr)), widget);
 }
 
 // The window manager's frame around a window: its ancestor just below the root, if not itself.
@@ -115,12 +134,30 @@ xcb_window_t FrameWindowOf(xcb_connection_t* c, xcb_window_t window) {
   return frame == window ? xcb_window_t{XCB_WINDOW_NONE} : frame;
 }
 
-void SendToWindowManager(xcb_connection_t* c, xcb_window_t window, const char* message) {
+// A point of the screen in device pixels, in Qt's: each monitor scales from its own corner.
+TPoint FromDevicePixels(QPointF device) {
+  const QList<QScreen*> screens = QGuiApplication::screens();
+  for (const QScreen* screen : screens) {
+    const QPointF corner = screen->geometry().topLeft();
+    const double ratio = screen->devicePixelRatio();
+    if (QRectF(corner, QSizeF(screen->geometry().size()) * ratio).contains(device)) {
+      const QPoint at = ((device - corner) / ratio + corner).toPoint();
+      return {at.x(), at.y()};
+    }
+  }
+  const double ratio = screens.isEmpty() ? 1 : screens.front()->devicePixelRatio();
+  const QPoint at = (device / ratio).toPoint();
+  return {at.x(), at.y()};
+}
+
+void SendToWindowManager(xcb_connection_t* c, xcb_window_t window, const char* message,
+                         std::initializer_list<uint32_t> data = {}) {
   xcb_client_message_event_t event{};
   event.response_type = XCB_CLIENT_MESSAGE;
   event.format = 32;
   event.window = window;
   event.type = Atom(c, message);
+  std::copy(data.begin(), data.end(), event.data.data32);
   xcb_send_event(c, 0, RootOf(c), XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                  reinterpret_cast<const char*>(&event));
   xcb_flush(c);
@@ -158,8 +195,11 @@ class DesktopWindow : public TWindow, public QObject {
     FFramed = false;
     FFrameWindow.reset();
     FSkipsTaskbar = false;
+    FStateRequest.reset();
     FMapped = false;
     FExtents.reset();
+    if (FExtentsRead) xcb_discard_reply(X11(), FExtentsRead->sequence);
+    FExtentsRead.reset();
     if (wasVisible) FWidget->show();
     return true;
   }
@@ -179,8 +219,14 @@ class DesktopWindow : public TWindow, public QObject {
   }
   void SetMinimumClientSize(int width, int height) override { FWidget->setMinimumSize(width, height); }
   void Raise() override { FWidget->raise(); }
-  void Activate() override { FWidget->activateWindow(); }
+  void Activate() override;
   void SkipTaskbar() override;
+  // Whether this notification is the one of the taskbar state added here, told once.
+  bool OwnStateChange(uint16_t sequence) {
+    const bool own = FStateRequest == sequence;
+    if (own) FStateRequest.reset();
+    return own;
+  }
   void WatchPointerOnFrame() override;
   bool Visible() const override { return FWidget->isVisible(); }
   bool Active() const override { return FWidget->isActiveWindow(); }
@@ -191,6 +237,9 @@ class DesktopWindow : public TWindow, public QObject {
   }
   TRect InnerRect() const override { return RectOf(FWidget->geometry()); }
   std::optional<TFrameExtents> ReportedFrame() const override;
+  // Takes the answer to the frame extents' read if it is in, or, told to wait, once it is in.
+  // Tells whether there is no read left to answer.
+  bool TakeExtentsRead(bool wait) const;
 
   // The window manager changed the frame, or the pointer moved on it or left it.
   void FrameChanged();
@@ -236,11 +285,14 @@ class DesktopWindow : public TWindow, public QObject {
     DesktopWindow& FWindow;
   };
   bool FRequesting = false;
-  bool FFramed = false;                  // known from the window manager's reparenting
-  bool FMapped = false;                  // known from the map and unmap notifications
-  std::optional<uint32_t> FFrameWindow;  // the window manager's frame around it, once looked up
-  bool FSkipsTaskbar = false;            // its state says so, as far as the notifications tell
-  mutable std::optional<std::optional<TFrameExtents>> FExtents;  // read once per change
+  bool FFramed = false;                   // known from the window manager's reparenting
+  bool FMapped = false;                   // known from the map and unmap notifications
+  std::optional<uint32_t> FFrameWindow;   // the window manager's frame around it, once looked up
+  bool FSkipsTaskbar = false;             // its state says so, as far as the notifications tell
+  std::optional<uint16_t> FStateRequest;  // the taskbar state's addition, until it is told
+  // The frame extents as last read, and a read asked for and not yet answered.
+  mutable std::optional<std::optional<TFrameExtents>> FExtents;
+  mutable std::optional<xcb_get_property_cookie_t> FExtentsRead;
 };
 
 void DesktopWindow::SkipTaskbar() {
@@ -250,10 +302,29 @@ void DesktopWindow::SkipTaskbar() {
   // window), so nothing is read; the window manager removes the state when it withdraws the
   // window, and the notification tells.
   const xcb_atom_t states[] = {Atom(c, "_NET_WM_STATE_SKIP_TASKBAR"), Atom(c, "_NET_WM_STATE_SKIP_PAGER")};
-  xcb_change_property(c, XCB_PROP_MODE_APPEND, static_cast<xcb_window_t>(FWidget->winId()), Atom(c, "_NET_WM_STATE"),
-                      XCB_ATOM_ATOM, 32, 2, states);
+  const xcb_void_cookie_t request = xcb_change_property(c, XCB_PROP_MODE_APPEND,
+                                                        static_cast<xcb_window_t>(FWidget->winId()),
+                                                        Atom(c, "_NET_WM_STATE"), XCB_ATOM_ATOM, 32, 2, states);
   xcb_flush(c);
   FSkipsTaskbar = true;
+  // Qt reads the state again at every change it hears of. This one is made before Qt writes the
+  // state as it shows the window, reading it first: its notification is kept from Qt.
+  FStateRequest = static_cast<uint16_t>(request.sequence);
+}
+
+void DesktopWindow::Activate() {
+  xcb_connection_t* c = X11();
+  // Qt asks the window manager and then waits until the X server has handled the request. A
+  // mapped window is asked for without the wait: the focus change tells the rest. The time is the
+  // latest event's, so that focus-stealing prevention lets it through.
+  if (!c || !FMapped || !FSystem.FLatestTime || !WindowManagerSupports(c, "_NET_ACTIVE_WINDOW")) {
+    FWidget->activateWindow();
+    return;
+  }
+  const QWidget* active = QApplication::activeWindow();
+  const uint32_t activeId = active && active->testAttribute(Qt::WA_WState_Created) ? active->winId() : 0;
+  // From an application (1), as of that time, with the window active now.
+  SendToWindowManager(c, Id(), "_NET_ACTIVE_WINDOW", {1, FSystem.FLatestTime, activeId});
 }
 
 void DesktopWindow::WatchPointerOnFrame() {
@@ -268,9 +339,14 @@ void DesktopWindow::WatchPointerOnFrame() {
   frames[frame] = this;
   const uint32_t mask = XCB_EVENT_MASK_LEAVE_WINDOW | XCB_EVENT_MASK_POINTER_MOTION;
   xcb_change_window_attributes(c, frame, XCB_CW_EVENT_MASK, &mask);
-  // A quick pointer may have left the frame before it was watched.
+  // A quick pointer may have left the frame before it was watched. This and the frame's look-up
+  // are the waits of a watch, which starts once per framing, as the pointer first leaves the
+  // window: never on the way of a hover.
   if (xcb_query_pointer_reply_t* pointer = xcb_query_pointer_reply(c, xcb_query_pointer(c, RootOf(c)), nullptr)) {
-    if (pointer->child != frame) PointerOnFrame();
+    if (pointer->child != frame) {
+      MouseTracker::Instance().SawPointerAt(FromDevicePixels(QPointF(pointer->root_x, pointer->root_y)));
+      PointerOnFrame();
+    }
     free(pointer);
   }
   xcb_flush(c);
@@ -289,17 +365,43 @@ std::optional<TFrameExtents> DesktopWindow::ReportedFrame() const {
   if (!FFramed) return std::nullopt;
   // The window manager's word where it gives one; otherwise Qt measures the frame window.
   if (!WindowManagerSupports(c, "_NET_FRAME_EXTENTS")) return FrameBetween(RectOf(outer), RectOf(inner));
-  if (!FExtents) FExtents = FrameExtentsProperty(c, *FWidget);
-  return *FExtents;
+  // Read at every change as it is told, and until the answer is in, what was read before (the
+  // answer tells the change once more). Asked before anything was told, it is read now.
+  const bool firstRead = !FExtents && !FExtentsRead;
+  if (firstRead) FExtentsRead = ReadFrameExtents(c, *FWidget);
+  TakeExtentsRead(firstRead);
+  return FExtents.value_or(std::nullopt);
+}
+
+bool DesktopWindow::TakeExtentsRead(bool wait) const {
+  xcb_connection_t* c = X11();
+  if (!FExtentsRead) return true;
+  void* reply = nullptr;
+  xcb_generic_error_t* error = nullptr;
+  if (wait) reply = xcb_get_property_reply(c, *FExtentsRead, &error);
+  else if (!xcb_poll_for_reply(c, FExtentsRead->sequence, &reply, &error)) return false;
+  free(error);
+  FExtentsRead.reset();
+  FExtents = FrameExtentsOf(ValuesOf(static_cast<xcb_get_property_reply_t*>(reply)), *FWidget);
+  return true;
 }
 
 void DesktopWindow::FrameChanged() {
-  FExtents.reset();
+  // Asked now and taken when the answer is in, so that nobody waits for it.
+  xcb_connection_t* c = X11();
+  if (FExtentsRead) xcb_discard_reply(c, FExtentsRead->sequence);
+  FExtentsRead = ReadFrameExtents(c, *FWidget);
+  xcb_flush(c);
   PostToSelf(kFrameChanged);
 }
 
 bool DesktopWindow::event(QEvent* event) {
   if (event->type() == kFrameChanged) {
+    // The X server answers at once unless a window manager holds it (as while it maps a window).
+    if (!TakeExtentsRead(false)) {
+      QTimer::singleShot(1, this, [this] { PostToSelf(kFrameChanged); });
+      return true;
+    }
     if (OnScreen()) FEvents.WindowChanged();
     return true;
   }
@@ -381,7 +483,11 @@ DesktopWindowSystem::DesktopWindowSystem() {
   // bar and client area, whose device-pixel places, rounded at a fractional scale, leave a row of
   // an exposed area unflushed.
   QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
-  if (X11()) qApp->installNativeEventFilter(this);
+  if (xcb_connection_t* c = X11()) {
+    // Asked now, so that the answer is in when the first pointer event comes.
+    xcb_prefetch_extension_data(c, &xcb_input_id);
+    qApp->installNativeEventFilter(this);
+  }
 }
 
 DesktopWindowSystem::~DesktopWindowSystem() {
@@ -468,6 +574,39 @@ void DesktopWindowSystem::RememberFrame(TWindowKind kind, TWindow* owner, const 
   KnownFrame(kind, owner != nullptr) = frame;
 }
 
+TPoint DesktopWindowSystem::QueryPointer() {
+  const QPoint pointer = QCursor::pos();
+  return {pointer.x(), pointer.y()};
+}
+
+void DesktopWindowSystem::SeePointerEvent(const xcb_ge_generic_event_t* event) {
+  xcb_connection_t* c = X11();
+  if (!FPointerEvents) {
+    const xcb_query_extension_reply_t* input = xcb_get_extension_data(c, &xcb_input_id);
+    FPointerEvents = input && input->present ? input->major_opcode : 0;
+  }
+  if (event->extension != *FPointerEvents) return;
+  xcb_input_fp1616_t x = 0, y = 0;
+  switch (event->event_type) {
+    case XCB_INPUT_MOTION:
+    case XCB_INPUT_BUTTON_PRESS:
+    case XCB_INPUT_BUTTON_RELEASE: {
+      const auto* motion = reinterpret_cast<const xcb_input_motion_event_t*>(event);
+      std::tie(FLatestTime, x, y) = std::tuple(motion->time, motion->root_x, motion->root_y);
+      break;
+    }
+    case XCB_INPUT_ENTER:
+    case XCB_INPUT_LEAVE: {
+      const auto* crossing = reinterpret_cast<const xcb_input_enter_event_t*>(event);
+      std::tie(FLatestTime, x, y) = std::tuple(crossing->time, crossing->root_x, crossing->root_y);
+      break;
+    }
+    default: return;
+  }
+  // A leave tells where the pointer went.
+  MouseTracker::Instance().SawPointerAt(FromDevicePixels(QPointF(x / 65536.0, y / 65536.0)));
+}
+
 std::vector<TMonitor> DesktopWindowSystem::Monitors() const {
   std::vector<TMonitor> monitors;
   for (QScreen* screen : QGuiApplication::screens())
@@ -481,10 +620,17 @@ bool DesktopWindowSystem::nativeEventFilter(const QByteArray& type, void* messag
   const auto* event = static_cast<const xcb_generic_event_t*>(message);
   xcb_connection_t* c = X11();
   switch (event->response_type & 0x7F) {
+    case XCB_GE_GENERIC: SeePointerEvent(reinterpret_cast<const xcb_ge_generic_event_t*>(event)); break;
+    case XCB_KEY_PRESS:
+    case XCB_KEY_RELEASE: FLatestTime = reinterpret_cast<const xcb_key_press_event_t*>(event)->time; break;
     case XCB_PROPERTY_NOTIFY: {
       const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event);
-      if (notify->atom == Atom(c, "_NET_WM_STATE") && notify->state == XCB_PROPERTY_DELETE) {
-        if (DesktopWindow* window = WindowOf(notify->window)) window->StateRemoved();
+      FLatestTime = notify->time;
+      if (notify->atom == Atom(c, "_NET_WM_STATE")) {
+        DesktopWindow* window = WindowOf(notify->window);
+        if (window && notify->state == XCB_PROPERTY_DELETE) window->StateRemoved();
+        if (window && notify->state == XCB_PROPERTY_NEW_VALUE && window->OwnStateChange(notify->sequence))
+          return true;
         break;
       }
       if (notify->atom != Atom(c, "_NET_FRAME_EXTENTS")) break;
@@ -512,6 +658,7 @@ bool DesktopWindowSystem::nativeEventFilter(const QByteArray& type, void* messag
       const auto* leave = reinterpret_cast<const xcb_leave_notify_event_t*>(event);
       auto watched = FWatchedFrames.find(leave->event);
       if (watched == FWatchedFrames.end()) break;
+      MouseTracker::Instance().SawPointerAt(FromDevicePixels(QPointF(leave->root_x, leave->root_y)));
       if (leave->detail != XCB_NOTIFY_DETAIL_INFERIOR) watched->second->PointerOnFrame();
       return true;
     }
@@ -520,6 +667,7 @@ bool DesktopWindowSystem::nativeEventFilter(const QByteArray& type, void* messag
       const auto* motion = reinterpret_cast<const xcb_motion_notify_event_t*>(event);
       auto watched = FWatchedFrames.find(motion->event);
       if (watched == FWatchedFrames.end()) break;
+      MouseTracker::Instance().SawPointerAt(FromDevicePixels(QPointF(motion->root_x, motion->root_y)));
       watched->second->PointerOnFrame();
       return true;
     }

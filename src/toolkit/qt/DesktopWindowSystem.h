@@ -24,11 +24,14 @@ class DesktopWindowSystem : public TWindowSystem, private QAbstractNativeEventFi
   void AskFramesAhead(TWindow* owner) override;
   void RememberFrame(TWindowKind kind, TWindow* owner, const TFrameExtents& frame) override;
   std::vector<TMonitor> Monitors() const override;
+  TPoint QueryPointer() override;
 
  private:
   friend class DesktopWindow;
   struct FrameRequest;
   bool nativeEventFilter(const QByteArray& type, void* message, qintptr* result) override;
+  // Takes the place and time of an XInput pointer event, the events Qt asks for on its windows.
+  void SeePointerEvent(const struct xcb_ge_generic_event_t* event);
   // Asks the window manager what frame it gives a window of this kind, answered by a property
   // change of a window made for the question.
   void AskFrame(TWindowKind kind, QWidget* owner);
@@ -42,5 +45,7 @@ class DesktopWindowSystem : public TWindowSystem, private QAbstractNativeEventFi
   std::vector<DesktopWindow*> FWindows;
   // The window manager's frame windows watched for the pointer, and the window each frames.
   std::map<uint32_t, DesktopWindow*> FWatchedFrames;
-  QObject FScreenWatch;  // what follows the monitors ends with the window system
+  QObject FScreenWatch;                   // what follows the monitors ends with the window system
+  std::optional<uint8_t> FPointerEvents;  // XInput's events' extension number, once known (0: none)
+  uint32_t FLatestTime = 0;               // the X server's time of the latest event heard
 };

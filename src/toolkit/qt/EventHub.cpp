@@ -1,7 +1,6 @@
 #include "toolkit/qt/EventHub.h"
 
 #include <QApplication>
-#include <QCursor>
 #include <QTimer>
 #include <QMouseEvent>
 #include <QEvent>
@@ -12,6 +11,7 @@
 #include "toolkit/Application.h"
 #include "toolkit/Form.h"
 #include "toolkit/MouseTracker.h"
+#include "toolkit/WindowSystem.h"
 #include "toolkit/qt/PeerRegistry.h"
 
 EventHub::EventHub() {
@@ -45,6 +45,10 @@ static bool MenuHoldsThePointer() {
 bool EventHub::eventFilter(QObject* watched, QEvent* event) {
   if (!watched->isWidgetType()) return false;
   auto* widget = static_cast<QWidget*>(watched);
+  if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) {
+    const QPoint global = static_cast<QSinglePointEvent*>(event)->globalPosition().toPoint();
+    MouseTracker::Instance().SawPointerAt({global.x(), global.y()});
+  }
   // A menu closed where the pointer no longer is over what it held it on (Esc, a click outside):
   // nothing else tells that the pointer left.
   if (event->type() == QEvent::Hide && widget->windowType() == Qt::Popup)
@@ -68,7 +72,9 @@ bool EventHub::eventFilter(QObject* watched, QEvent* event) {
 
 void EventHub::TrackWhereThePointerIs() {
   if (MenuHoldsThePointer()) return;
-  const QPoint global = QCursor::pos();
+  const TPoint pointer = WindowSystem().QueryPointer();
+  MouseTracker::Instance().SawPointerAt(pointer);
+  const QPoint global(pointer.X, pointer.Y);
   QWidget* widget = QApplication::widgetAt(global);
   CallSafely(nullptr, [&] {
     MouseTracker::Instance().Track(widget ? ControlUnder(widget, widget->mapFromGlobal(global)) : nullptr);
