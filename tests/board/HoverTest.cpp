@@ -89,6 +89,32 @@ TEST_F(HoverTest, LeavingOntoThePopupsTitleBarPinsIt) {
   ExpectClosed();
 }
 
+// Nothing on the way of a hover waits for the window system: a leave knows from its own event
+// where the pointer went. (The watch of the main window's frame, which asks once, starts as the
+// pointer first leaves the window's surface: here for another circle.)
+TEST_F(HoverTest, AHoverAReusedHoverAndALeaveAskTheWindowSystemNothing) {
+  MouseHarness::MoveTo(kOutside);
+  MouseHarness::MoveOnto(form->IRQHighlight);
+  MouseHarness::MoveTo(kOutside);
+  ASSERT_FALSE(form->IRQHighlight->Popup()->Visible());
+  const struct {
+    const char* what;
+    TPoint to;
+    bool shown;
+  } steps[] = {{"first hover", circle()->ClientToScreen({circle()->Width() / 2, circle()->Height() / 2}), true},
+               {"leave", kOutside, false},
+               {"reused hover", circle()->ClientToScreen({circle()->Width() / 2, circle()->Height() / 2}), true},
+               {"leave", kOutside, false}};
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.what);
+    const int before = wm->synchronousQueries;
+    MouseHarness::MoveTo(step.to);
+    ASSERT_NE(popup(), nullptr);
+    EXPECT_EQ(popup()->Visible(), step.shown);
+    EXPECT_EQ(wm->synchronousQueries, before);
+  }
+}
+
 TEST_F(HoverTest, AClickPinsThePopupAgainstLeavingTheCircle) {
   MouseHarness::MoveOnto(circle());
   MouseHarness::Click();
