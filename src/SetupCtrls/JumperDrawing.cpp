@@ -22,7 +22,7 @@ TJumperDrawing::TJumperDrawing(TComponent* AOwner) : TGraphicControl(AOwner) {}
 void TJumperDrawing::SetColorProperty(TColor& field, TColor value) {
   if (value == field) return;
   field = value;
-  Invalidate();
+  DrawingChanged();
 }
 
 void TJumperDrawing::SetBaseColor(TColor value) { SetColorProperty(FBaseColor, value); }
@@ -32,7 +32,7 @@ void TJumperDrawing::SetJumperColor(TColor value) { SetColorProperty(FJumperColo
 void TJumperDrawing::SetBorderStyle(TBorderStyle value) {
   if (value == FBorderStyle) return;
   FBorderStyle = value;
-  Invalidate();
+  DrawingChanged();
 }
 
 void TJumperDrawing::SetOrientation(TOrientationType value) {
@@ -42,13 +42,22 @@ void TJumperDrawing::SetOrientation(TOrientationType value) {
   // jumper into a tall one.
   if (IsVertical(value) != IsVertical(FOrientation)) FSwapPending = !FSwapPending;
   FOrientation = value;
-  Invalidate();
+  DrawingChanged();
   AccessibleChanged();  // a three-pin jumper's position is told by the side it shows on
 }
 
+void TJumperDrawing::DrawingChanged() {
+  ++FChanges;
+  Invalidate();
+}
+
 void TJumperDrawing::Paint() {
-  RenderDrawing(Width(), Height());
-  TurnDrawing();
+  const DrawnFor now{Width(), Height(), BackgroundColor(), FChanges};
+  if (!(FDrawnFor == now)) {
+    RenderDrawing(Width(), Height());
+    TurnDrawing();
+    FDrawnFor = now;
+  }
   // After an exchange the picture still has the old size's proportions, and the new bounds have
   // already asked for a repaint that draws the exchanged size. So the exchanging paint shows
   // nothing of its own: for that one frame the parent's face is seen, not a squeezed picture.

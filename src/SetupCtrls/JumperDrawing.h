@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 
 #include "toolkit/Bitmap.h"
 #include "toolkit/GraphicControl.h"
@@ -39,6 +40,10 @@ class TJumperDrawing : public TGraphicControl {
  protected:
   // Draws the jumper lying horizontally on a background already filled, in width x height.
   virtual void DrawUnrotated(TCanvas& canvas, int width, int height) = 0;
+  // What the drawing shows changed: it is drawn again at the next paint. A repaint with nothing
+  // changed (a window shown again) shows the drawing made before, so a subclass tells every
+  // change of what it draws so, not by Invalidate alone.
+  void DrawingChanged();
 
  private:
   static bool IsVertical(TOrientationType orientation) { return orientation == otLeft || orientation == otRight; }
@@ -57,6 +62,18 @@ class TJumperDrawing : public TGraphicControl {
   TBorderStyle FBorderStyle = bsSingle;
   TBitmap FDrawBitmap;
   TBitmap FOutputBitmap;
+  // What the output picture was drawn for: its size, its background and the changes told so far.
+  struct DrawnFor {
+    int width, height;
+    TColor background;
+    unsigned changes;
+    bool operator==(const DrawnFor& other) const {
+      return width == other.width && height == other.height && background == other.background &&
+             changes == other.changes;
+    }
+  };
+  std::optional<DrawnFor> FDrawnFor;
+  unsigned FChanges = 0;
   bool FSwapPending = false;
   bool FPainted = false;
 };

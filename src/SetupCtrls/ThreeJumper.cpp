@@ -9,7 +9,7 @@ void TThreeJumper::SetJumperState(TJumperState value) {
   if (value == FJumperState) return;
   if (value == jsOpen && !FAllowOpen) return;
   FJumperState = value;
-  Invalidate();
+  DrawingChanged();
   AccessibleChanged();
 }
 
@@ -17,7 +17,7 @@ void TThreeJumper::SetAllowOpen(bool value) {
   if (value == FAllowOpen) return;
   FAllowOpen = value;
   if (!FAllowOpen && FJumperState == jsOpen) SetJumperState(jsLeft);
-  Invalidate();
+  DrawingChanged();
 }
 
 void TThreeJumper::Click() {

@@ -9,13 +9,13 @@ TTwoJumper::TTwoJumper(TComponent* AOwner) : TJumperDrawing(AOwner) { SetBounds(
 void TTwoJumper::SetClosed(bool value) {
   if (value == FClosed) return;
   FClosed = value;
-  Invalidate();
+  DrawingChanged();
   AccessibleChanged();
 }
 
 void TTwoJumper::Click() {
   FClosed = !FClosed;
-  Invalidate();
+  DrawingChanged();
   AccessibleChanged();
   // On a radio panel the clicked jumper ends up closed whatever it was, the others open.
   if (IsExactly<TRadioPanel>(Parent())) {

@@ -1,9 +1,11 @@
 #include "toolkit/Form.h"
 
+#include <QImage>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QTimer>
 #include <QWidget>
+#include <QtMath>
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -500,9 +502,43 @@ void TForm::VisibleChanged() {
   // As on the platform, showing a form activates it.
   FWindow->Activate();
   // The windows that will belong to the main window get their frames asked for while it starts.
-  if (IsMainForm()) WindowSystem().AskFramesAhead(FWindow.get());
+  if (IsMainForm()) {
+    WindowSystem().AskFramesAhead(FWindow.get());
+    if (!FPeersAheadStarted) {
+      FPeersAheadStarted = true;
+      QTimer::singleShot(kPeersAheadAfter, FPeer, [this] { MakeHiddenPeersAhead(); });
+    }
+  }
   Screen->FormToFront(this);
   if (OnShow) Raise(OnShow, this);
+}
+
+namespace {
+// The hidden windowed control within a shown one that has no peer yet, if any.
+TWinControl* HiddenWithoutPeer(TWinControl& shown) {
+  for (int i = 0; i < shown.ControlCount(); ++i) {
+    TControl* control = shown.Controls(i);
+    if (!control->IsWindowed()) continue;
+    auto* windowed = static_cast<TWinControl*>(control);
+    if (!windowed->Visible() && !windowed->HandleAllocated()) return windowed;
+    if (windowed->HandleAllocated())
+      if (TWinControl* inner = HiddenWithoutPeer(*windowed)) return inner;
+  }
+  return nullptr;
+}
+}  // namespace
+
+void TForm::MakeHiddenPeersAhead() {
+  TWinControl* hidden = HiddenWithoutPeer(*this);
+  if (!hidden) return;
+  hidden->Handle();
+  // Painted once where nobody sees it, so that what its first paint on screen takes (the
+  // drawings its controls keep, the glyphs of its texts) is ready then.
+  const int scale = std::max(1, qCeil(FPeer->devicePixelRatioF() - 0.01));
+  QImage unseen(hidden->Width() * scale, hidden->Height() * scale, QImage::Format_RGB32);
+  if (!unseen.isNull()) hidden->PaintTo(unseen, hidden->ClientRect(), {0, 0}, scale);
+  // One at a time, so that input is never kept waiting for more than one.
+  QTimer::singleShot(0, FPeer, [this] { MakeHiddenPeersAhead(); });
 }
 
 void TForm::TextChanged() {

@@ -101,6 +101,12 @@ class TForm : public TWinControl, public TWindowEvents {
   void AlignControls(TRect& rect) override;
 
  private:
+  // How long after the main form is first shown its hidden windowed controls start getting their
+  // peers, one each time the program waits for input: showing one later (a popup's panel, moved
+  // into its popup) then builds no widgets on the way.
+  static constexpr int kPeersAheadAfter = 200;  // ms
+  void MakeHiddenPeersAhead();
+  bool FPeersAheadStarted = false;
   bool IsMainForm() const;
   // The main form, which every other form belongs to.
   TForm* OwnerForm() const;

@@ -41,7 +41,9 @@ void TWinControl::DetachChildPeers() {
 
 void TWinControl::SetParent(TWinControl* parent) {
   if (parent == Parent()) return;
-  if (FPeer && !parent) {
+  // Until the new parent has its widget, the peer belongs to no window: shown on the one it
+  // leaves, it would appear there (under the pointer, maybe).
+  if (FPeer && (!parent || !parent->HandleAllocated())) {
     FPeer->hide();
     FPeer->setParent(nullptr);
   }
@@ -311,8 +313,9 @@ void TWinControl::AlignControls(TRect& rect) {
 
 void TWinControl::VisibleChanged() {
   TControl::VisibleChanged();
-  if (FPeer && Parent()) FPeer->setVisible(Visible());
-  else if (Visible() && Parent() && Parent()->HandleAllocated()) Handle();
+  if (FPeer && Parent()) {
+    if (FPeer->parentWidget()) FPeer->setVisible(Visible());
+  } else if (Visible() && Parent() && Parent()->HandleAllocated()) Handle();
 }
 
 void TWinControl::EnabledChanged() {

@@ -25,9 +25,11 @@ class CoordinateDrawing : public TJumperDrawing {
   int DrawnWidth = -1, DrawnHeight = -1;
   std::set<TColor> BackgroundColors;
   TCanvas* DrawingCanvas = nullptr;
+  int Drawings = 0;
 
  protected:
   void DrawUnrotated(TCanvas& canvas, int width, int height) override {
+    ++Drawings;
     DrawnWidth = width;
     DrawnHeight = height;
     DrawingCanvas = &canvas;
@@ -140,6 +142,37 @@ TEST(JumperDrawing, BackgroundIsTheExplanationPanelsColourAndTheWindowFaceElsewh
     scene.Paint(parent);
 
     EXPECT_EQ(drawing->BackgroundColors, std::set<TColor>{c.expected});
+  }
+}
+
+// Drawn again only for a change of what it shows: a window shown again repaints every control,
+// and the drawing made before serves then.
+TEST(JumperDrawing, IsDrawnAgainForAChangeOnlyNotForARepaint) {
+  const struct {
+    const char* change;
+    std::function<void(CoordinateDrawing&, Scene&)> make;
+    int drawings;  // in all, after the paint that follows
+  } changes[] = {
+      {"nothing", [](CoordinateDrawing&, Scene&) {}, 1},
+      {"base colour", [](CoordinateDrawing& d, Scene&) { d.SetBaseColor(kBlack); }, 2},
+      {"pin colour", [](CoordinateDrawing& d, Scene&) { d.SetPinColor(kGray); }, 2},
+      {"jumper colour", [](CoordinateDrawing& d, Scene&) { d.SetJumperColor(kYellow); }, 2},
+      {"border", [](CoordinateDrawing& d, Scene&) { d.SetBorderStyle(bsNone); }, 2},
+      {"orientation", [](CoordinateDrawing& d, Scene&) { d.SetOrientation(otDown); }, 2},
+      {"size", [](CoordinateDrawing& d, Scene&) { d.SetBounds(d.Left(), d.Top(), 24, 10); }, 2},
+      {"panel colour", [](CoordinateDrawing&, Scene& scene) { scene.Panel().SetColor(kMaroon); }, 2},
+  };
+  for (const auto& c : changes) {
+    SCOPED_TRACE(c.change);
+    Scene scene;
+    auto* drawing = scene.Add<CoordinateDrawing>(0, 0);
+    drawing->SetBounds(0, 0, 20, 10);
+    scene.Paint();
+    scene.Paint();
+    ASSERT_EQ(drawing->Drawings, 1) << "a repaint with nothing changed";
+    c.make(*drawing, scene);
+    scene.Paint();
+    EXPECT_EQ(drawing->Drawings, c.drawings);
   }
 }
 

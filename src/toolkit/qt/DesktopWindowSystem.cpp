@@ -221,6 +221,8 @@ class DesktopWindow : public TWindow, public QObject {
   void Raise() override { FWidget->raise(); }
   void Activate() override;
   void SkipTaskbar() override;
+  // Adds the states that keep it off the taskbar and the pager to its window.
+  void KeepOffTaskbar();
   // Whether this notification is the one of the taskbar state added here, told once.
   bool OwnStateChange(uint16_t sequence) {
     const bool own = FStateRequest == sequence;
@@ -288,6 +290,7 @@ class DesktopWindow : public TWindow, public QObject {
   bool FFramed = false;                   // known from the window manager's reparenting
   bool FMapped = false;                   // known from the map and unmap notifications
   std::optional<uint32_t> FFrameWindow;   // the window manager's frame around it, once looked up
+  bool FWantsOffTaskbar = false;          // asked to skip the taskbar
   bool FSkipsTaskbar = false;             // its state says so, as far as the notifications tell
   std::optional<uint16_t> FStateRequest;  // the taskbar state's addition, until it is told
   // The frame extents as last read, and a read asked for and not yet answered.
@@ -296,8 +299,16 @@ class DesktopWindow : public TWindow, public QObject {
 };
 
 void DesktopWindow::SkipTaskbar() {
+  if (!X11()) return;
+  FWantsOffTaskbar = true;
+  // A window not made yet gets it once made, before Qt shows it: asking for its id now would make
+  // it where the widget stands, to be moved at once (a move whose notification Qt asks after).
+  if (FWidget->testAttribute(Qt::WA_WState_Created)) KeepOffTaskbar();
+}
+
+void DesktopWindow::KeepOffTaskbar() {
   xcb_connection_t* c = X11();
-  if (!c || FSkipsTaskbar) return;
+  if (FSkipsTaskbar) return;
   // Added to the state whatever else it holds (Qt keeps what it finds there when it maps the
   // window), so nothing is read; the window manager removes the state when it withdraws the
   // window, and the notification tells.
@@ -426,6 +437,9 @@ bool DesktopWindow::eventFilter(QObject* watched, QEvent* event) {
       if (OnScreen() && !FRequesting) Moved();
       break;
     case QEvent::ActivationChange: FEvents.WindowActivationChanged(FWidget->isActiveWindow()); break;
+    case QEvent::WinIdChange:
+      if (FWantsOffTaskbar && FWidget->testAttribute(Qt::WA_WState_Created)) KeepOffTaskbar();
+      break;
     case QEvent::Close:
       // The form decides: it hides itself or ends the program.
       event->ignore();
