@@ -19,8 +19,11 @@
 // popup before, and both open an active popup of the same client size at the same place under
 // the same window manager, so that the X server's and the window manager's share is the same.
 //
-// Usage: HoverBench [--wm openbox|metacity] [--rounds N] [--reuses N] [settings-binary [floor-binary]]
-// (default: openbox, 25 rounds, 3 reused hovers a round, the programs beside this binary).
+// Usage: HoverBench [--wm openbox|metacity] [--rounds N] [--reuses N] [--check-waits] [settings-binary
+// [floor-binary]] (default: openbox, 25 rounds, 3 reused hovers a round, the programs beside this
+// binary). With --check-waits it fails when Settings waits for the X server more often than the
+// floor on the way of a first hover, a reused hover or a leave (medians): a test, since counts do
+// not depend on the machine's speed.
 #include <unistd.h>
 
 #include <algorithm>
@@ -239,6 +242,10 @@ const Row kTimeRows[] = {{"first hover, mapped", &Run::firstMapped, nullptr},
                          {"reused hover, mapped", nullptr, &Run::reusedMapped},
                          {"reused hover, painted", nullptr, &Run::reusedPainted},
                          {"leave, unmapped", nullptr, &Run::leaveUnmapped}};
+// The rows on the way of a step (the rest is what the program does once it has shown the change).
+const Row kWaitsOnTheWay[] = {{"first hover, drawn", &Run::firstWaitsUntilDrawn, nullptr},
+                              {"reused hover, drawn", nullptr, &Run::reusedWaitsUntilDrawn},
+                              {"leave, unmapped", nullptr, &Run::leaveWaitsUntilUnmapped}};
 const Row kWaitRows[] = {
     {"first hover, drawn", &Run::firstWaitsUntilDrawn, nullptr},   {"first hover, all", &Run::firstWaits, nullptr},
     {"reused hover, drawn", nullptr, &Run::reusedWaitsUntilDrawn}, {"reused hover, all", nullptr, &Run::reusedWaits},
@@ -274,10 +281,24 @@ void Report(const char* manager, const std::vector<Run>& settings, const std::ve
   std::fflush(stdout);
 }
 
+// Whether Settings waits no more often than the floor on the way of each step; tells those where it does.
+bool WaitsWithinTheFloors(const std::vector<Run>& settings, const std::vector<Run>& floor) {
+  bool within = true;
+  for (const Row& row : kWaitsOnTheWay) {
+    const double ours = Quantile(Gather(settings, row.single, row.several), 0.5);
+    const double floors = Quantile(Gather(floor, row.single, row.several), 0.5);
+    if (ours <= floors) continue;
+    std::fprintf(stderr, "HoverBench: Settings waits for the X server %.0f times until the %s, the floor %.0f\n",
+                 ours, row.label, floors);
+    within = false;
+  }
+  return within;
+}
+
 int Usage() {
   std::fprintf(stderr,
-               "usage: HoverBench [--wm openbox|metacity] [--rounds N] [--reuses N] [settings-binary "
-               "[floor-binary]]\n");
+               "usage: HoverBench [--wm openbox|metacity] [--rounds N] [--reuses N] [--check-waits] "
+               "[settings-binary [floor-binary]]\n");
   return 2;
 }
 
@@ -288,6 +309,7 @@ int main(int argc, char** argv) {
   here = here.substr(0, here.find_last_of('/') + 1);
   const WindowManager* manager = &kWindowManagers[0];
   int rounds = 25, reuses = 3;
+  bool checkWaits = false;
   std::vector<std::string> binaries;
   for (int i = 1; i < argc; ++i) {
     const std::string argument = argv[i];
@@ -301,6 +323,8 @@ int main(int argc, char** argv) {
           if (std::strcmp(known.name, value) == 0) manager = &known;
         if (!manager) return Usage();
       }
+    } else if (argument == "--check-waits") {
+      checkWaits = true;
     } else if (argument.rfind("--", 0) == 0 || binaries.size() == 2) {
       return Usage();
     } else {
@@ -329,6 +353,7 @@ int main(int argc, char** argv) {
         runs[which].push_back(RunOnce(session, watch, programs[which], reuses, waitCounter));
       }
     Report(manager->name, runs[0], runs[1], reuses);
+    if (checkWaits && !WaitsWithinTheFloors(runs[0], runs[1])) return 1;
   } catch (const std::exception& error) {
     std::fprintf(stderr, "HoverBench (%s): %s\n", manager->name, error.what());
     return 1;

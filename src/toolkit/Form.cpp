@@ -1,5 +1,6 @@
 #include "toolkit/Form.h"
 
+#include <QAccessible>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -529,6 +530,9 @@ TWinControl* HiddenWithoutPeer(TWinControl& shown) {
 }  // namespace
 
 void TForm::MakeHiddenPeersAhead() {
+  // A screen reader goes on placing a widget in the window it was made in, though it moves into
+  // another (a popup's panel): with one listening, widgets are made where they are shown.
+  if (QAccessible::isActive()) return;
   TWinControl* hidden = HiddenWithoutPeer(*this);
   if (!hidden) return;
   hidden->Handle();

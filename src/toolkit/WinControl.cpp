@@ -41,12 +41,14 @@ void TWinControl::DetachChildPeers() {
 
 void TWinControl::SetParent(TWinControl* parent) {
   if (parent == Parent()) return;
-  // Until the new parent has its widget, the peer belongs to no window: shown on the one it
-  // leaves, it would appear there (under the pointer, maybe).
-  if (FPeer && (!parent || !parent->HandleAllocated())) {
+  if (FPeer && !parent) {
     FPeer->hide();
     FPeer->setParent(nullptr);
   }
+  // A control that has its widget goes straight into the new parent's, made for it if need be:
+  // left on the window it leaves, it would appear there (under the pointer, maybe), and a screen
+  // reader would go on finding it there.
+  if (FPeer && parent) parent->Handle();
   TControl::SetParent(parent);
   if (parent && parent->HandleAllocated() && (FPeer || Visible())) {
     QWidget* widget = Handle();
@@ -313,9 +315,8 @@ void TWinControl::AlignControls(TRect& rect) {
 
 void TWinControl::VisibleChanged() {
   TControl::VisibleChanged();
-  if (FPeer && Parent()) {
-    if (FPeer->parentWidget()) FPeer->setVisible(Visible());
-  } else if (Visible() && Parent() && Parent()->HandleAllocated()) Handle();
+  if (FPeer && Parent()) FPeer->setVisible(Visible());
+  else if (Visible() && Parent() && Parent()->HandleAllocated()) Handle();
 }
 
 void TWinControl::EnabledChanged() {
