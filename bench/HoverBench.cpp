@@ -283,6 +283,11 @@ void Report(const char* manager, const std::vector<Run>& settings, const std::ve
 
 // Whether Settings waits no more often than the floor on the way of each step; tells those where it does.
 bool WaitsWithinTheFloors(const std::vector<Run>& settings, const std::vector<Run>& floor) {
+  // Any program waits while it makes a window: none counted means nothing was counted.
+  if (Quantile(Gather(floor, &Run::firstWaitsUntilDrawn, nullptr), 0.5) == 0) {
+    std::fprintf(stderr, "HoverBench: no waits were counted (the counting library was not loaded)\n");
+    return false;
+  }
   bool within = true;
   for (const Row& row : kWaitsOnTheWay) {
     const double ours = Quantile(Gather(settings, row.single, row.several), 0.5);

@@ -31,7 +31,10 @@ ReplyWaitFile::~ReplyWaitFile() {
 }
 
 std::vector<std::string> ReplyWaitFile::Environment(const std::string& library) const {
-  return {"LD_PRELOAD=" + library, std::string(kReplyWaitLogVariable) + "=" + FPath};
+  // Before whatever the benchmark itself was given to preload.
+  const char* preloaded = std::getenv("LD_PRELOAD");
+  return {"LD_PRELOAD=" + library + (preloaded && *preloaded ? std::string(":") + preloaded : std::string()),
+          std::string(kReplyWaitLogVariable) + "=" + FPath};
 }
 
 void ReplyWaitFile::MarkStep(const char* step, std::chrono::steady_clock::time_point at) {

@@ -136,10 +136,14 @@ pid_t XSession::Spawn(const std::vector<std::string>& command, const std::vector
   static const char* const kReplaced[] = {
       "DISPLAY=",         "WAYLAND_DISPLAY=", "HOME=",           "XDG_RUNTIME_DIR=", "XDG_CONFIG_HOME=",
       "QT_QPA_PLATFORM=", "QT_SCALE_FACTOR=", "SESSION_MANAGER="};
+  auto named = [](const char* entry, const std::string& variable) {
+    return std::strncmp(entry, variable.c_str(), variable.find('=') + 1) == 0;
+  };
   for (char** entry = environ; *entry; ++entry) {
-    const bool replaced = std::any_of(std::begin(kReplaced), std::end(kReplaced), [&](const char* name) {
-      return std::strncmp(*entry, name, std::strlen(name)) == 0;
-    });
+    const bool replaced = std::any_of(std::begin(kReplaced), std::end(kReplaced),
+                                      [&](const char* name) { return named(*entry, name); }) ||
+                          std::any_of(variables.begin(), variables.end(),
+                                      [&](const std::string& given) { return named(*entry, given); });
     if (!replaced) environment.emplace_back(*entry);
   }
   if (!FDisplay.empty()) environment.push_back("DISPLAY=" + FDisplay);

@@ -21,7 +21,8 @@ class XSession {
   // A directory of the session's own, removed with it.
   const std::string& Home() const { return FHome; }
   // Starts a program on the display as a desktop would: in a process group of its own, with the
-  // session's home and these variables added; its output is discarded.
+  // session's home and these variables set (in place of any the benchmark has); its output is
+  // discarded.
   pid_t Start(const std::vector<std::string>& command, const std::vector<std::string>& variables = {});
   // Ends a program started here and waits for it: SIGTERM, then SIGKILL after 2 s.
   void Stop(pid_t pid);

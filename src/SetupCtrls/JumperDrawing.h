@@ -31,7 +31,7 @@ class TJumperDrawing : public TGraphicControl {
   // Whether the control's size still belongs to the other orientation group.
   bool SwapPending() const { return FSwapPending; }
   bool Painted() const { return FPainted; }
-  // The unrotated drawing and the turned picture of the latest paint.
+  // The unrotated drawing and the turned picture, as last drawn.
   const TBitmap& DrawBitmap() const { return FDrawBitmap; }
   const TBitmap& OutputBitmap() const { return FOutputBitmap; }
 

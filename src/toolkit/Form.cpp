@@ -535,12 +535,14 @@ void TForm::MakeHiddenPeersAhead() {
   if (QAccessible::isActive()) return;
   TWinControl* hidden = HiddenWithoutPeer(*this);
   if (!hidden) return;
-  hidden->Handle();
-  // Painted once where nobody sees it, so that what its first paint on screen takes (the
-  // drawings its controls keep, the glyphs of its texts) is ready then.
-  const int scale = std::max(1, qCeil(FPeer->devicePixelRatioF() - 0.01));
-  QImage unseen(hidden->Width() * scale, hidden->Height() * scale, QImage::Format_RGB32);
-  if (!unseen.isNull()) hidden->PaintTo(unseen, hidden->ClientRect(), {0, 0}, scale);
+  CallSafely(hidden, [this, hidden] {
+    hidden->Handle();
+    // Painted once where nobody sees it, so that what its first paint on screen takes (the
+    // drawings its controls keep, the glyphs of its texts) is ready then.
+    const int scale = std::max(1, qCeil(FPeer->devicePixelRatioF() - 0.01));
+    QImage unseen(hidden->Width() * scale, hidden->Height() * scale, QImage::Format_RGB32);
+    if (!unseen.isNull()) hidden->PaintTo(unseen, hidden->ClientRect(), {0, 0}, scale);
+  });
   // One at a time, so that input is never kept waiting for more than one.
   QTimer::singleShot(0, FPeer, [this] { MakeHiddenPeersAhead(); });
 }

@@ -23,7 +23,10 @@ class MouseTracker {
   TControl* Current() const { return FCurrent; }
   // A destroyed control is never notified again.
   void Forget(TControl* control);
-  void Reset() { FCurrent = nullptr; }
+  void Reset() {
+    FCurrent = nullptr;
+    FLastSeen.reset();
+  }
 
  private:
   TControl* FCurrent = nullptr;

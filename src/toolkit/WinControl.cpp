@@ -374,4 +374,5 @@ void TWinControl::PaintTo(QImage& buffer, const TRect& dirty, TPoint origin, int
     graphic->Paint();
     graphic->Canvas().ClearTarget();
   }
+  FPaintCanvas.ClearTarget();
 }

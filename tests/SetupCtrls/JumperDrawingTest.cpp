@@ -8,6 +8,8 @@
 
 #include "JumperScene.h"
 #include "SetupCtrls/RadioPanel.h"
+#include "SetupCtrls/ThreeJumper.h"
+#include "SetupCtrls/TwoJumper.h"
 #include "toolkit/Colors.h"
 #include "toolkit/CustomPanel.h"
 
@@ -173,6 +175,41 @@ TEST(JumperDrawing, IsDrawnAgainForAChangeOnlyNotForARepaint) {
     c.make(*drawing, scene);
     scene.Paint();
     EXPECT_EQ(drawing->Drawings, c.drawings);
+  }
+}
+
+// A jumper painted, set and painted again shows what one made in that state shows: every setting
+// that changes the drawing has it drawn again.
+TEST(JumperDrawing, ASettingChangedAfterAPaintIsDrawn) {
+  const struct {
+    const char* change;
+    std::function<TJumperDrawing*(Scene&)> make;
+    std::function<void(TJumperDrawing&)> set;
+  } cases[] = {
+      {"two-pin closed", [](Scene& s) { return s.Add<TTwoJumper>(10, 10); },
+       [](TJumperDrawing& j) { static_cast<TTwoJumper&>(j).SetClosed(true); }},
+      {"two-pin clicked", [](Scene& s) { return s.Add<TTwoJumper>(10, 10); },
+       [](TJumperDrawing& j) { static_cast<TTwoJumper&>(j).Click(); }},
+      {"three-pin moved", [](Scene& s) { return s.Add<TThreeJumper>(10, 10); },
+       [](TJumperDrawing& j) { static_cast<TThreeJumper&>(j).SetJumperState(jsRight); }},
+      {"three-pin open forbidden",
+       [](Scene& s) {
+         auto* jumper = s.Add<TThreeJumper>(10, 10);
+         jumper->SetAllowOpen(true);
+         jumper->SetJumperState(jsOpen);
+         return jumper;
+       },
+       [](TJumperDrawing& j) { static_cast<TThreeJumper&>(j).SetAllowOpen(false); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.change);
+    Scene changed;
+    TJumperDrawing* jumper = c.make(changed);
+    changed.Paint();
+    c.set(*jumper);
+    Scene fresh;
+    c.set(*c.make(fresh));
+    EXPECT_EQ(changed.Paint(), fresh.Paint());
   }
 }
 

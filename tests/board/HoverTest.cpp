@@ -16,6 +16,7 @@
 #include "toolkit/Button.h"
 #include "toolkit/Memo.h"
 #include "toolkit/Menus.h"
+#include "toolkit/MouseTracker.h"
 #include "toolkit/StatusBar.h"
 
 namespace {
@@ -113,6 +114,17 @@ TEST_F(HoverTest, AHoverAReusedHoverAndALeaveAskTheWindowSystemNothing) {
     EXPECT_EQ(popup()->Visible(), step.shown);
     EXPECT_EQ(wm->synchronousQueries, before);
   }
+}
+
+// A leave is judged by where its own event says the pointer went, not by asking where it is
+// (here the pointer is still where it was as far as anyone asked).
+TEST_F(HoverTest, ALeaveIsJudgedByWhereItsEventSaysThePointerWent) {
+  MouseHarness::MoveOnto(circle());
+  auto* memo = Part<TMemo>(popup(), "StatusMemo");
+  MouseTracker::Instance().Update(memo->ClientToScreen({memo->Width() / 2, memo->Height() / 2}));
+  EXPECT_TRUE(popup()->Visible());
+  EXPECT_TRUE(circle()->Pinned());
+  EXPECT_TRUE(popup()->CloseOnLeave());
 }
 
 TEST_F(HoverTest, AClickPinsThePopupAgainstLeavingTheCircle) {

@@ -177,6 +177,7 @@ class DesktopWindow : public TWindow, public QObject {
     QObject::connect(&FRestoreSettling, &QTimer::timeout, this, [this] { FEvents.WindowRestored(); });
   }
   ~DesktopWindow() override {
+    if (FExtentsRead) xcb_discard_reply(X11(), FExtentsRead->sequence);
     if (FWidget) FWidget->removeEventFilter(this);
     FSystem.Forget(this);
   }
@@ -200,6 +201,8 @@ class DesktopWindow : public TWindow, public QObject {
     FExtents.reset();
     if (FExtentsRead) xcb_discard_reply(X11(), FExtentsRead->sequence);
     FExtentsRead.reset();
+    // Qt may keep the X window: nothing would tell that it is made.
+    if (FWantsOffTaskbar && FWidget->testAttribute(Qt::WA_WState_Created)) KeepOffTaskbar();
     if (wasVisible) FWidget->show();
     return true;
   }
@@ -251,6 +254,8 @@ class DesktopWindow : public TWindow, public QObject {
   void Reparented(bool framed) {
     FFramed = framed;
     FFrameWindow.reset();
+    // The extents read before belong to the frame it had (a withdrawn window can carry empty ones).
+    FExtents.reset();
   }
   // The window manager removed the window's state, as it does when the window is withdrawn.
   void StateRemoved() { FSkipsTaskbar = false; }
@@ -633,6 +638,14 @@ bool DesktopWindowSystem::nativeEventFilter(const QByteArray& type, void* messag
   if (type != "xcb_generic_event_t") return false;
   const auto* event = static_cast<const xcb_generic_event_t*>(message);
   xcb_connection_t* c = X11();
+  // The place and time of a core pointer event: the frames watched give them, and Qt's windows
+  // where the X server has no XInput 2.2 (or Qt is told to do without it). Enter, leave, motion
+  // and button events share their first fields.
+  auto seeCorePointerEvent = [this, event] {
+    const auto* pointer = reinterpret_cast<const xcb_motion_notify_event_t*>(event);
+    FLatestTime = pointer->time;
+    MouseTracker::Instance().SawPointerAt(FromDevicePixels(QPointF(pointer->root_x, pointer->root_y)));
+  };
   switch (event->response_type & 0x7F) {
     case XCB_GE_GENERIC: SeePointerEvent(reinterpret_cast<const xcb_ge_generic_event_t*>(event)); break;
     case XCB_KEY_PRESS:
@@ -667,21 +680,24 @@ bool DesktopWindowSystem::nativeEventFilter(const QByteArray& type, void* messag
       if (DesktopWindow* window = WindowOf(notify->window)) window->Reparented(notify->parent != RootOf(c));
       break;
     }
+    case XCB_ENTER_NOTIFY:
+    case XCB_BUTTON_PRESS:
+    case XCB_BUTTON_RELEASE: seeCorePointerEvent(); break;
     case XCB_LEAVE_NOTIFY: {
+      seeCorePointerEvent();
       // Into the window or a part of the frame is no leaving.
       const auto* leave = reinterpret_cast<const xcb_leave_notify_event_t*>(event);
       auto watched = FWatchedFrames.find(leave->event);
       if (watched == FWatchedFrames.end()) break;
-      MouseTracker::Instance().SawPointerAt(FromDevicePixels(QPointF(leave->root_x, leave->root_y)));
       if (leave->detail != XCB_NOTIFY_DETAIL_INFERIOR) watched->second->PointerOnFrame();
       return true;
     }
     case XCB_MOTION_NOTIFY: {
       // Some frames reach past what they draw (borders to resize by, that nobody sees).
+      seeCorePointerEvent();
       const auto* motion = reinterpret_cast<const xcb_motion_notify_event_t*>(event);
       auto watched = FWatchedFrames.find(motion->event);
       if (watched == FWatchedFrames.end()) break;
-      MouseTracker::Instance().SawPointerAt(FromDevicePixels(QPointF(motion->root_x, motion->root_y)));
       watched->second->PointerOnFrame();
       return true;
     }
