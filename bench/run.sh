@@ -23,7 +23,7 @@ cmake --build "$dir" --target SettingsFirstPaint BareWindow PhotoWindow StartupB
 echo
 "$dir/bin/StartupBench" || true
 for manager in openbox metacity; do
-  "$dir/bin/HoverBench" --wm "$manager" --rounds "${BENCH_HOVER_ROUNDS:-25}" || true
+  "$dir/bin/HoverBench" --wm "$manager" --rounds "${BENCH_HOVER_ROUNDS:-25}" --check-waits || true
 done
 for name in "${benches[@]}"; do
   echo

@@ -45,16 +45,19 @@ static bool MenuHoldsThePointer() {
 bool EventHub::eventFilter(QObject* watched, QEvent* event) {
   if (!watched->isWidgetType()) return false;
   auto* widget = static_cast<QWidget*>(watched);
-  if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) {
+  const QEvent::Type type = event->type();
+  // A menu closed where the pointer no longer is over what it held it on (Esc, a click outside):
+  // nothing else tells that the pointer left.
+  if (type == QEvent::Hide && widget->windowType() == Qt::Popup)
+    QTimer::singleShot(0, this, &EventHub::TrackWhereThePointerIs);
+  // Every event of every widget comes here: only the pointer's are looked at further.
+  if (type != QEvent::MouseMove && type != QEvent::Enter && type != QEvent::Leave) return false;
+  if (type != QEvent::Leave) {
     const QPoint global = static_cast<QSinglePointEvent*>(event)->globalPosition().toPoint();
     MouseTracker::Instance().SawPointerAt({global.x(), global.y()});
   }
-  // A menu closed where the pointer no longer is over what it held it on (Esc, a click outside):
-  // nothing else tells that the pointer left.
-  if (event->type() == QEvent::Hide && widget->windowType() == Qt::Popup)
-    QTimer::singleShot(0, this, &EventHub::TrackWhereThePointerIs);
   if (MenuHoldsThePointer()) return false;
-  switch (event->type()) {
+  switch (type) {
     case QEvent::MouseMove:
     case QEvent::Enter: {
       const QPoint local = static_cast<QSinglePointEvent*>(event)->position().toPoint();
