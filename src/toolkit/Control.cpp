@@ -220,8 +220,10 @@ void TControl::Click() {
 }
 
 // Qt does not repaint an opaque child widget for an update of its parent's area, so a windowed
-// control asks its own peer as well.
+// control asks its own peer as well. A hidden control shows nothing to repaint (showing and hiding
+// it repaint its place): building a window out of hidden controls repaints none of the window.
 void TControl::Invalidate() {
+  if (!FVisible && !Designing()) return;
   if (IsWindowed()) static_cast<TWinControl*>(this)->InvalidateArea(ClientRect());
   if (FParent && !FParent->Destroying()) FParent->InvalidateArea(BoundsRect());
 }

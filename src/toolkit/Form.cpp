@@ -527,6 +527,25 @@ TWinControl* HiddenWithoutPeer(TWinControl& shown) {
   }
   return nullptr;
 }
+
+// Paints a control where nobody sees it: the toolkit's drawing of its own controls, and Qt's of
+// the widgets within (a combo box, an edit), whose first paint draws the pieces of their style at
+// their size and lays out their texts.
+void PaintUnseen(TWinControl& control, QImage& unseen, int scale) {
+  QWidget* peer = control.Handle();
+  if (!dynamic_cast<ContainerPeer*>(peer)) {
+    unseen.setDevicePixelRatio(scale);
+    peer->render(&unseen);
+    unseen.setDevicePixelRatio(1);
+    return;
+  }
+  control.PaintTo(unseen, control.ClientRect(), {0, 0}, scale);
+  for (int i = 0; i < control.ControlCount(); ++i) {
+    TControl* child = control.Controls(i);
+    if (child->IsWindowed() && child->Visible() && static_cast<TWinControl*>(child)->HandleAllocated())
+      PaintUnseen(*static_cast<TWinControl*>(child), unseen, scale);
+  }
+}
 }  // namespace
 
 void TForm::MakeHiddenPeersAhead() {
@@ -541,7 +560,7 @@ void TForm::MakeHiddenPeersAhead() {
     // drawings its controls keep, the glyphs of its texts) is ready then.
     const int scale = std::max(1, qCeil(FPeer->devicePixelRatioF() - 0.01));
     QImage unseen(hidden->Width() * scale, hidden->Height() * scale, QImage::Format_RGB32);
-    if (!unseen.isNull()) hidden->PaintTo(unseen, hidden->ClientRect(), {0, 0}, scale);
+    if (!unseen.isNull()) PaintUnseen(*hidden, unseen, scale);
   });
   // One at a time, so that input is never kept waiting for more than one.
   QTimer::singleShot(0, FPeer, [this] { MakeHiddenPeersAhead(); });
