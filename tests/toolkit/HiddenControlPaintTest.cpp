@@ -10,19 +10,11 @@
 #include <memory>
 
 #include "toolkit/Application.h"
-#include "toolkit/Form.h"
-#include "toolkit/GraphicControl.h"
 #include "toolkit/CustomPanel.h"
+#include "toolkit/Form.h"
+#include "support/PaintCounter.h"
 
 namespace {
-
-// Counts its paints: it lies under the control the cases change.
-class PaintCounter : public TGraphicControl {
- public:
-  using TGraphicControl::TGraphicControl;
-  void Paint() override { ++paints; }
-  int paints = 0;
-};
 
 class HiddenControlPaintTest : public ::testing::Test {
  protected:

@@ -13,16 +13,9 @@
 #include "toolkit/ComboBox.h"
 #include "toolkit/CustomPanel.h"
 #include "toolkit/Form.h"
-#include "toolkit/GraphicControl.h"
+#include "support/PaintCounter.h"
 
 namespace {
-
-class PaintCounter : public TGraphicControl {
- public:
-  using TGraphicControl::TGraphicControl;
-  void Paint() override { ++paints; }
-  int paints = 0;
-};
 
 // Counts the paints of Qt's combo boxes, wherever they are painted.
 class ComboPaints : public QObject {
