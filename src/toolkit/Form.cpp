@@ -530,11 +530,12 @@ TWinControl* HiddenWithoutPeer(TWinControl& shown) {
 
 // Paints a control where nobody sees it: the toolkit's drawing of its own controls, and Qt's of
 // the widgets within (a combo box, an edit), whose first paint draws the pieces of their style at
-// their size and lays out their texts.
-void PaintUnseen(TWinControl& control, QImage& unseen, int scale) {
+// their size and lays out their texts. The toolkit paints at a whole number of device pixels a
+// pixel, Qt at the screen's own ratio.
+void PaintUnseen(TWinControl& control, QImage& unseen, int scale, qreal ratio) {
   QWidget* peer = control.Handle();
   if (!dynamic_cast<ContainerPeer*>(peer)) {
-    unseen.setDevicePixelRatio(scale);
+    unseen.setDevicePixelRatio(ratio);
     peer->render(&unseen);
     unseen.setDevicePixelRatio(1);
     return;
@@ -543,7 +544,7 @@ void PaintUnseen(TWinControl& control, QImage& unseen, int scale) {
   for (int i = 0; i < control.ControlCount(); ++i) {
     TControl* child = control.Controls(i);
     if (child->IsWindowed() && child->Visible() && static_cast<TWinControl*>(child)->HandleAllocated())
-      PaintUnseen(*static_cast<TWinControl*>(child), unseen, scale);
+      PaintUnseen(*static_cast<TWinControl*>(child), unseen, scale, ratio);
   }
 }
 }  // namespace
@@ -558,9 +559,10 @@ void TForm::MakeHiddenPeersAhead() {
     hidden->Handle();
     // Painted once where nobody sees it, so that what its first paint on screen takes (the
     // drawings its controls keep, the glyphs of its texts) is ready then.
-    const int scale = std::max(1, qCeil(FPeer->devicePixelRatioF() - 0.01));
+    const qreal ratio = FPeer->devicePixelRatioF();
+    const int scale = std::max(1, qCeil(ratio - 0.01));
     QImage unseen(hidden->Width() * scale, hidden->Height() * scale, QImage::Format_RGB32);
-    if (!unseen.isNull()) PaintUnseen(*hidden, unseen, scale);
+    if (!unseen.isNull()) PaintUnseen(*hidden, unseen, scale, ratio);
   });
   // One at a time, so that input is never kept waiting for more than one.
   QTimer::singleShot(0, FPeer, [this] { MakeHiddenPeersAhead(); });
