@@ -50,7 +50,10 @@ TEST(HiddenPeersAheadTest, AHiddenPanelOfTheMainWindowIsMadeAndPaintedUnseenOnce
   EXPECT_FALSE(panel->HandleAllocated()) << "nothing is made before the window is shown";
   form->Show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(form->Handle()->window()));
-  QTest::qWait(600);
+  // The work starts a moment after the window is shown and goes one control per idle turn: on a
+  // busy machine that takes longer, so the test waits for it rather than for a fixed time.
+  const bool done = QTest::qWaitFor([&] { return combos.paints > 0 && drawing->paints > 0; }, 10000);
+  EXPECT_TRUE(done) << "the work ahead ended";
 
   EXPECT_TRUE(panel->HandleAllocated());
   EXPECT_TRUE(choice->HandleAllocated());
