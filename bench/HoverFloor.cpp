@@ -5,12 +5,16 @@
 // transient for the main window, kept above the others, at the place Settings opens its popup,
 // and activates it; leaving the spot hides it unless the pointer went into it. The popup is built at the first
 // hover and shown again at the next ones. One other such window is shown and hidden at start, as
-// Settings shows its help window and a first popup before the user hovers. Nothing else runs.
+// Settings shows its help window and a first popup before the user hovers. Its windows carry
+// Settings's icon, as a desktop program's do: window managers read and scale it at every map.
+// Nothing else runs.
 #include <QApplication>
 #include <QComboBox>
 #include <QCursor>
 #include <QEnterEvent>
 #include <QHBoxLayout>
+#include <QIcon>
+#include <QImage>
 #include <QMainWindow>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -20,6 +24,9 @@
 #include <QVBoxLayout>
 
 #include "BareWindowSetup.h"
+
+extern const unsigned char kMainIcon[];
+extern const unsigned kMainIconSize;
 
 namespace {
 
@@ -146,6 +153,7 @@ void Spot::leaveEvent(QEvent*) { FBoard->HidePopupUnlessEntered(); }
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
+  QApplication::setWindowIcon(QIcon(QPixmap::fromImage(QImage::fromData(kMainIcon, int(kMainIconSize), "ICO"))));
   QMainWindow window;
   SetUpBareWindow(window, new Board);
   window.showMaximized();
