@@ -1,12 +1,14 @@
 #include "toolkit/qt/DesktopWindowSystem.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QMargins>
 #include <QPointer>
+#include <QRegion>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -21,6 +23,7 @@
 #include <xcb/xinput.h>
 
 #include "toolkit/Form.h"
+#include "toolkit/MappedImage.h"
 #include "toolkit/MouseTracker.h"
 
 namespace {
@@ -207,7 +210,10 @@ class DesktopWindow : public TWindow, public QObject {
     return true;
   }
   void SetCaption(const std::string& caption) override { FWidget->setWindowTitle(QString::fromStdString(caption)); }
-  void ShowNormal() override { FWidget->showNormal(); }
+  void ShowNormal() override {
+    FWidget->showNormal();
+    MakeImageAhead();
+  }
   void ShowMaximized() override { FWidget->showMaximized(); }
   void ShowMinimized() override { FWidget->showMinimized(); }
   void Hide() override { FWidget->hide(); }
@@ -224,6 +230,21 @@ class DesktopWindow : public TWindow, public QObject {
   void Raise() override { FWidget->raise(); }
   void Activate() override;
   void SkipTaskbar() override;
+  // A window shown at a size of the program's own gets its image, with its pages present, while
+  // the window manager maps it, so that its first paint, on the Expose, only draws.
+  void MakeImageAhead() {
+    // Where the compositor gives a window its size (Wayland), its image waits for that size.
+    if (QGuiApplication::platformName().startsWith("wayland")) return;
+    QBackingStore* store = FWidget->backingStore();
+    if (!store || store->size() == FWidget->size()) return;
+    // The map request first, so that the window manager is at it meanwhile.
+    if (xcb_connection_t* c = X11()) xcb_flush(c);
+    store->resize(FWidget->size());
+    store->beginPaint(QRegion());
+    if (const auto* image = dynamic_cast<const QImage*>(store->paintDevice()))
+      PopulateRows(*image, 0, image->height());
+    store->endPaint();
+  }
   // Adds the states that keep it off the taskbar and the pager to its window.
   void KeepOffTaskbar();
   // Whether this notification is the one of the taskbar state added here, told once.
